@@ -1,0 +1,139 @@
+#include "App.h"
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+
+#include "Content/GameScenes.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Runtime.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t g_stopRequested = 0;
+extern "C" void OnStopSignal(int) { g_stopRequested = 1; }
+
+bool ParseInt(const std::string& text, int64_t& out) {
+    try {
+        size_t used = 0;
+        long long v = std::stoll(text, &used);
+        if (used != text.size()) return false;
+        out = v;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: castle [options]\n"
+           "  --headless        run without a window\n"
+           "  --frames N        run N frames, then quit as a player closing the game would\n"
+           "  --seed N          seed the random streams\n"
+           "  --data-dir DIR    where progress is kept (default: $XDG_DATA_HOME/castle)\n"
+           "  --screenshot FILE write a PNG of the window after the last frame\n"
+           "  --help            show this text\n";
+}
+
+std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            auto* v = value("--frames");
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, o.frames) || o.frames < 0) {
+                error = "--frames needs a whole number of at least 0";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            auto* v = value("--seed");
+            int64_t s = 0;
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, s)) {
+                error = "--seed needs a whole number";
+                return std::nullopt;
+            }
+            o.seed = static_cast<uint64_t>(s);
+            o.seedGiven = true;
+        } else if (a == "--data-dir") {
+            auto* v = value("--data-dir");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (a == "--screenshot") {
+            auto* v = value("--screenshot");
+            if (!v) return std::nullopt;
+            o.screenshot = *v;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+int Run(const AppOptions& options) {
+    std::string dataDir = options.dataDir.empty() ? engine::Application::DefaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        engine::Log::Error("Could not create the data folder " + dataDir + ": " + ec.message());
+        return 1;
+    }
+    engine::Application::SetDataDir(dataDir);
+    engine::Application::SetHeadless(options.headless);
+    engine::RandomStreams::SeedAll(options.seedGiven ? options.seed : static_cast<uint64_t>(std::random_device{}()));
+
+    std::unique_ptr<engine::IPlatform> platform;
+    if (!options.headless) {
+        platform = engine::CreateSdlPlatform({});
+        if (!platform) return 1;
+    } else {
+        platform = std::make_unique<engine::HeadlessPlatform>();
+    }
+
+    g_stopRequested = 0;
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    int exitCode = 0;
+    {
+        engine::Runtime runtime;
+        Content::RegisterGameScenes(runtime);
+        runtime.LoadSceneImmediate(Content::LaunchScene);
+        for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+            if (g_stopRequested) break;
+            platform->PumpEvents(runtime);
+            if (runtime.QuitRequested()) break;
+            runtime.Step();
+            platform->Present(runtime);
+        }
+        if (!options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot)) {
+            engine::Log::Error("Could not write the screenshot " + options.screenshot);
+            exitCode = 1;
+        }
+        runtime.Quit();
+    }
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Runtime;
+class Collider;
+
+// A behaviour attached to a scene object. The runtime calls the hooks; a hook that throws is
+// logged and the frame goes on.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject* GetSceneObject() const { return _object; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and its enable hook delivered.
+    bool IsActiveAndEnabled() const { return _live; }
+    bool IsDestroyRequested() const { return _destroyRequested; }
+
+    // Hooks, in the order the runtime delivers them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+    SceneObject* _object = nullptr;
+    Runtime* _runtime = nullptr;
+    size_t _slot = 0;  // index in the runtime's creation-order list
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _live = false;
+    bool _destroyRequested = false;
+};
+
+}  // namespace engine

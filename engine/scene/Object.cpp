@@ -1,0 +1,55 @@
+#include "engine/scene/Object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+struct HandleTable {
+    std::vector<Slot> slots{Slot{}};  // slot 0 is never used
+    std::vector<uint32_t> freeList;
+    size_t live = 0;
+};
+HandleTable& Table() {
+    static HandleTable table;
+    return table;
+}
+}  // namespace
+
+Object::Object() {
+    auto& t = Table();
+    if (!t.freeList.empty()) {
+        _handleIndex = t.freeList.back();
+        t.freeList.pop_back();
+    } else {
+        _handleIndex = static_cast<uint32_t>(t.slots.size());
+        t.slots.push_back(Slot{});
+    }
+    Slot& s = t.slots[_handleIndex];
+    s.object = this;
+    _handleGeneration = s.generation;
+    ++t.live;
+}
+
+Object::~Object() {
+    auto& t = Table();
+    Slot& s = t.slots[_handleIndex];
+    s.object = nullptr;
+    if (++s.generation == 0) s.generation = 1;
+    t.freeList.push_back(_handleIndex);
+    --t.live;
+}
+
+Object* Object::Resolve(uint32_t index, uint32_t generation) {
+    auto& t = Table();
+    if (index >= t.slots.size()) return nullptr;
+    const Slot& s = t.slots[index];
+    return s.generation == generation ? s.object : nullptr;
+}
+
+size_t Object::LiveCount() { return Table().live; }
+
+}  // namespace engine

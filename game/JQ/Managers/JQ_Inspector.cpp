@@ -1,0 +1,75 @@
+#include "JQ/Managers/JQ_Inspector.h"
+
+#include "JQ/Managers/Manager_Parameter.h"
+#include "JQ/Managers/Manager_Signal.h"
+#include "JQ/Managers/Managers.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+
+namespace JQ {
+
+void JQ_Inspector::Awake() {
+    GetSceneObject()->GetRuntime()->DontDestroyOnLoad(GetSceneObject());
+
+    // The bus comes first of all: constructors below may subscribe to it.
+    auto* signal = Own<Manager_Signal>();
+
+    auto add = [this](IManager* m) {
+        Managers::Add(m);
+        _registered.push_back(m);
+    };
+    // Registration order is load-bearing: it is the order of every lifecycle walk, and a
+    // constructor may look up any manager registered before it.
+    // 1 Manager_ResourceAsset
+    // 2 Manager_Tag
+    add(Own<Manager_Parameter>());  // 3
+    // 4 Manager_Data
+    // 5 Manager_Countdown
+    add(signal);  // 6
+    // 7 Manager_Notificaion
+    // 8 Manager_Atlas
+    // 9 Manager_Force
+    // 10 Manager_ButtonListener
+    // 11 Manager_Save
+    // 12 Manager_Pool
+    // 13 Manager_Roll
+    // 14 Manager_Popup
+    // 15 Manager_BackgroundState
+    // 16 Manager_FloatText
+    // 17 Manager_Task
+    // 18 Manager_UI
+
+    _managers = Managers::GetAll();
+    _hasManagers = true;
+    for (auto* m : _managers) m->InAwake();
+    // SoundManager.Init(save, ui) once both exist.
+}
+
+void JQ_Inspector::Start() {
+    for (auto* m : _managers) m->InStart();
+    // NativeBridge.Initialize(ui) once the bridge exists.
+}
+
+void JQ_Inspector::Update() {
+    for (auto* m : _managers) m->InUpdate();
+}
+
+void JQ_Inspector::OnDestroy() {
+    for (auto* m : _managers) m->InDestroy();
+}
+
+void JQ_Inspector::OnApplicationQuit() {
+    for (auto* m : _managers) m->InQuit();
+}
+
+JQ_Inspector::~JQ_Inspector() {
+    // The registry must not point at managers that are gone (tests start many games in one
+    // process); entries another root replaced meanwhile are left alone.
+    for (auto* m : _registered) {
+        for (auto* cur : Managers::GetAll())
+            if (cur == m) Managers::Remove(m);
+    }
+    while (!_owned.empty()) _owned.pop_back();
+}
+
+}  // namespace JQ

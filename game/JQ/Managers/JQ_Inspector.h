@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "JQ/Managers/IManager.h"
+#include "engine/scene/Component.h"
+
+namespace JQ {
+
+class Manager_Signal;
+
+// The composition root: builds the managers in their fixed order, registers them and drives
+// their lifecycle. Lives on an object that survives every scene load.
+class JQ_Inspector : public engine::Component {
+public:
+    // Scene-wired managers (set on the template before the root wakes).
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    const std::vector<IManager*>& GetManagers() const { return _managers; }
+    bool HasManagerList() const { return _hasManagers; }
+
+private:
+    template <class T, class... Args>
+    T* Own(Args&&... args) {
+        auto m = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = m.get();
+        _owned.push_back(std::move(m));
+        return raw;
+    }
+
+    std::vector<IManager*> _managers;
+    bool _hasManagers = false;
+    // Managers the root built itself (the rest are scene components). Freed newest first.
+    std::vector<std::unique_ptr<IManager>> _owned;
+    std::vector<IManager*> _registered;
+
+public:
+    ~JQ_Inspector() override;
+};
+
+}  // namespace JQ

@@ -1,0 +1,233 @@
+#pragma once
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "JQ/Constants/Signal.h"
+#include "JQ/Managers/IManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/task/Task.h"
+
+namespace JQ {
+
+// Identity of a subscribed handler: the same method on the same object is the same handler.
+// Free functions are keyed by their address; lambdas need an explicit token.
+class HandlerToken {
+public:
+    HandlerToken() = default;
+    template <class C, class M>
+    static HandlerToken Member(const C* target, M method) {
+        static_assert(sizeof(M) <= sizeof(_method));
+        HandlerToken t;
+        t._target = target;
+        std::memcpy(t._method, &method, sizeof(M));
+        t._methodSize = sizeof(M);
+        t._type = &typeid(M);
+        return t;
+    }
+    template <class F>
+    static HandlerToken Function(F* fn) {
+        HandlerToken t;
+        t._target = reinterpret_cast<const void*>(fn);
+        t._type = &typeid(F*);
+        return t;
+    }
+    // A token chosen by the caller, e.g. the owning object plus a small number.
+    static HandlerToken Explicit(const void* owner, int key = 0) {
+        HandlerToken t;
+        t._target = owner;
+        std::memcpy(t._method, &key, sizeof(key));
+        t._methodSize = sizeof(key);
+        t._type = &typeid(HandlerToken);
+        return t;
+    }
+    bool operator==(const HandlerToken& o) const {
+        return _target == o._target && _methodSize == o._methodSize &&
+               ((_type == nullptr && o._type == nullptr) || (_type && o._type && *_type == *o._type)) &&
+               std::memcmp(_method, o._method, _methodSize) == 0;
+    }
+    size_t Hash() const {
+        size_t h = std::hash<const void*>()(_target);
+        for (size_t i = 0; i < _methodSize; ++i) h = h * 31 + static_cast<unsigned char>(_method[i]);
+        return h;
+    }
+
+private:
+    const void* _target = nullptr;
+    char _method[16] = {};
+    size_t _methodSize = 0;
+    const std::type_info* _type = nullptr;
+};
+
+// The game's publish-subscribe channel. Handlers of exactly the fired class run in ascending
+// priority, each awaited before the next.
+class Manager_Signal : public IManager {
+public:
+    using Content = std::function<engine::Task<void>(const Signal<>&)>;
+
+    struct SubscriptionItem {
+        int priority = 0;
+        std::shared_ptr<const Content> content;
+        // Set when the subscriber is a scene object or component: a delivery skips it once gone.
+        engine::Ref<engine::Object> owner;
+        bool hasOwner = false;
+    };
+
+    struct SubscriptionId {
+        std::type_index _name;
+        HandlerToken _token;
+        bool operator==(const SubscriptionId& o) const { return _name == o._name && _token == o._token; }
+    };
+
+    Manager_Signal() = default;
+    ~Manager_Signal() override;
+
+    // Member handler taking the signal.
+    template <class T, class C>
+    void Subscribe(C* target, void (C::*method)(const T&), int priority = 0) {
+        SubscribeInternal(typeid(T), Wrap<T>([target, method](const T& s) { (target->*method)(s); }),
+                          HandlerToken::Member(target, method), priority, OwnerOf(target));
+    }
+    // Member handler ignoring the signal's content.
+    template <class T, class C>
+    void Subscribe(C* target, void (C::*method)(), int priority = 0) {
+        SubscribeInternal(typeid(T), Wrap<T>([target, method](const T&) { (target->*method)(); }),
+                          HandlerToken::Member(target, method), priority, OwnerOf(target));
+    }
+    template <class T>
+    void Subscribe(void (*fn)(const T&), int priority = 0) {
+        SubscribeInternal(typeid(T), Wrap<T>([fn](const T& s) { fn(s); }), HandlerToken::Function(fn), priority, {});
+    }
+    template <class T>
+    void Subscribe(HandlerToken token, std::function<void(const T&)> fn, int priority = 0,
+                   engine::Object* owner = nullptr) {
+        SubscribeInternal(typeid(T), Wrap<T>(std::move(fn)), token, priority, owner);
+    }
+    template <class T, class C>
+    void SubscribeAsync(C* target, engine::Task<void> (C::*method)(const T&), int priority = 0) {
+        SubscribeInternal(typeid(T), WrapAsync<T>([target, method](const T& s) { return (target->*method)(s); }),
+                          HandlerToken::Member(target, method), priority, OwnerOf(target));
+    }
+    template <class T, class C>
+    void SubscribeAsync(C* target, engine::Task<void> (C::*method)(), int priority = 0) {
+        SubscribeInternal(typeid(T), WrapAsync<T>([target, method](const T&) { return (target->*method)(); }),
+                          HandlerToken::Member(target, method), priority, OwnerOf(target));
+    }
+    template <class T>
+    void SubscribeAsync(HandlerToken token, std::function<engine::Task<void>(const T&)> fn, int priority = 0,
+                        engine::Object* owner = nullptr) {
+        SubscribeInternal(typeid(T), WrapAsync<T>(std::move(fn)), token, priority, owner);
+    }
+
+    template <class T, class C>
+    void Unsubscribe(C* target, void (C::*method)(const T&)) {
+        UnsubscribeInternal(typeid(T), HandlerToken::Member(target, method), TypeName<T>());
+    }
+    template <class T, class C>
+    void Unsubscribe(C* target, void (C::*method)()) {
+        UnsubscribeInternal(typeid(T), HandlerToken::Member(target, method), TypeName<T>());
+    }
+    template <class T>
+    void Unsubscribe(void (*fn)(const T&)) {
+        UnsubscribeInternal(typeid(T), HandlerToken::Function(fn), TypeName<T>());
+    }
+    template <class T>
+    void Unsubscribe(HandlerToken token) {
+        UnsubscribeInternal(typeid(T), token, TypeName<T>());
+    }
+    template <class T, class C>
+    void UnsubscribeAsync(C* target, engine::Task<void> (C::*method)(const T&)) {
+        UnsubscribeInternal(typeid(T), HandlerToken::Member(target, method), TypeName<T>());
+    }
+    template <class T, class C>
+    void UnsubscribeAsync(C* target, engine::Task<void> (C::*method)()) {
+        UnsubscribeInternal(typeid(T), HandlerToken::Member(target, method), TypeName<T>());
+    }
+
+    // Deliver and do not wait; a handler's error is logged by the delivery, never thrown here.
+    template <class T>
+    void Fire(T signal) {
+        FireAsync<T>(std::move(signal));
+    }
+    template <class T>
+    engine::Task<void> FireAsync(T signal) {
+        static_assert(std::is_base_of_v<Signal<>, T>);
+        return FireAsync(typeid(T), std::make_shared<T>(std::move(signal)));
+    }
+
+    // Internal operations.
+    void SubscribeInternal(std::type_index type, Content wrapper, HandlerToken token, int priority,
+                           engine::Object* owner);
+    void UnsubscribeInternal(std::type_index type, HandlerToken token, const std::string& typeName);
+    engine::Task<void> FireAsync(std::type_index type, std::shared_ptr<const Signal<>> signal);
+
+    // Number of live subscriptions of a class (tests and diagnostics).
+    size_t SubscriberCount(std::type_index type) const;
+
+    // Full, namespace-qualified name of a signal class, e.g. "JQ.Signal_PopupHide".
+    template <class T>
+    static std::string TypeName() {
+        return QualifiedName(typeid(T));
+    }
+    static std::string QualifiedName(const std::type_info& type);
+
+private:
+    struct IdHash {
+        size_t operator()(const SubscriptionId& id) const {
+            return (id._name.hash_code() * 397) ^ id._token.Hash();
+        }
+    };
+    // Entries live in slots; a new entry takes the slot freed most recently, so iteration
+    // order is insertion order with that one exception.
+    struct Table {
+        std::vector<std::optional<std::pair<SubscriptionId, SubscriptionItem>>> slots;
+        std::vector<size_t> freeSlots;
+        std::unordered_map<SubscriptionId, size_t, IdHash> index;
+    };
+
+    template <class T>
+    static Content Wrap(std::function<void(const T&)> fn) {
+        return [fn = std::move(fn)](const Signal<>& s) -> engine::Task<void> {
+            try {
+                fn(Convert<T>(s));
+            } catch (...) {
+                return engine::Task<void>::FromException(std::current_exception());
+            }
+            return engine::Task<void>::CompletedTask();
+        };
+    }
+    template <class T>
+    static Content WrapAsync(std::function<engine::Task<void>(const T&)> fn) {
+        return [fn = std::move(fn)](const Signal<>& s) -> engine::Task<void> {
+            try {
+                return fn(Convert<T>(s));
+            } catch (...) {
+                return engine::Task<void>::FromException(std::current_exception());
+            }
+        };
+    }
+    template <class T>
+    static const T& Convert(const Signal<>& s) {
+        auto* t = dynamic_cast<const T*>(&s);
+        if (!t) throw std::bad_cast();
+        return *t;
+    }
+    template <class C>
+    static engine::Object* OwnerOf(C* target) {
+        if constexpr (std::is_base_of_v<engine::Object, C>) return target;
+        else return nullptr;
+    }
+    static engine::Task<void> ContinueDelivery(std::vector<SubscriptionItem> items, size_t next,
+                                               engine::Task<void> pending, std::shared_ptr<const Signal<>> signal);
+
+    std::unordered_map<std::type_index, Table> _subscribeMap;
+};
+
+}  // namespace JQ
