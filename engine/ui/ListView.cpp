@@ -31,14 +31,19 @@ void ListView::SetContentSize() {
     if (!c) return;
     float total = paddingStart + paddingEnd + static_cast<float>(_count) * rowSize +
                   static_cast<float>(std::max(0, _count - 1)) * spacing;
+    // The content hangs from the view's start; its scroll offset stays within the new length.
+    float room = std::max(0.0f, total - ViewLength());
+    Vector2 ap = c->AnchoredPosition();
     if (vertical) {
         c->SetAnchors({0, 1}, {1, 1});
         c->SetPivot({0.5f, 1});
         c->SetSizeDelta({0, total});
+        c->SetAnchoredPosition({0, std::clamp(ap.y, 0.0f, room)});
     } else {
         c->SetAnchors({0, 0}, {0, 1});
         c->SetPivot({0, 0.5f});
         c->SetSizeDelta({total, 0});
+        c->SetAnchoredPosition({std::clamp(ap.x, -room, 0.0f), 0});
     }
 }
 

@@ -111,7 +111,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!content) return;
     _dragging = true;
-    _pointerStart = PointerLocal(e.position);
+    // From where the finger went down, so the content never lags behind by the drag threshold.
+    _pointerStart = PointerLocal(e.pressPosition);
     _contentStart = content->AnchoredPosition();
     _hasPrev = false;
 }
