@@ -47,7 +47,6 @@ public:
     explicit operator bool() const { return _ptr != nullptr; }
     // Readable name of the stored kind; empty when nothing is stored.
     std::string KindName() const;
-    bool SameAs(const Asset& other) const { return _ptr == other._ptr; }
 
     static std::string ReadableTypeName(const std::type_info& type);
 
