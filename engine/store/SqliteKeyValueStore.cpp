@@ -110,9 +110,9 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(std::string& error,
     if (!run("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)", nullptr))
         return damaged ? OpenResult::Damaged : OpenResult::Failed;
     std::string check;
-    if (!run("PRAGMA quick_check", &check)) return damaged ? OpenResult::Damaged : OpenResult::Failed;
+    if (!run("PRAGMA quick_check(1)", &check)) return damaged ? OpenResult::Damaged : OpenResult::Failed;
     if (check != "ok") {
-        error = "integrity check: " + check;
+        error = "integrity check: " + check.substr(0, check.find('\n'));
         damaged = true;
         return OpenResult::Damaged;
     }
@@ -157,22 +157,41 @@ void SqliteKeyValueStore::Open() {
 }
 
 void SqliteKeyValueStore::RecoverDamagedFile(const std::string& reason) {
-    // Read what can still be read, row by row, before anything is moved.
-    std::vector<std::pair<std::string, std::string>> rows;
+    // Read what can still be read before anything is moved. A scan stops at the first bad page,
+    // so the table is read from both ends, and the key index leads to rows between.
+    std::map<std::string, std::string, std::less<>> rows;
     if (_db) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(_db, "SELECT key, value FROM kv", -1, &stmt, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(stmt) == SQLITE_ROW) {
-                if (sqlite3_column_type(stmt, 0) == SQLITE_NULL || sqlite3_column_type(stmt, 1) == SQLITE_NULL)
-                    continue;
-                auto* k = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
-                size_t kn = static_cast<size_t>(sqlite3_column_bytes(stmt, 0));
-                auto* v = static_cast<const char*>(sqlite3_column_blob(stmt, 1));
-                size_t vn = static_cast<size_t>(sqlite3_column_bytes(stmt, 1));
-                rows.emplace_back(std::string(k ? k : "", kn), std::string(v ? v : "", vn));
+        auto text = [](sqlite3_stmt* st, int col) {
+            auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+            return std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, col)));
+        };
+        auto scan = [&](const char* sql, auto&& onRow) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(_db, sql, -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW) onRow(st);
+            sqlite3_finalize(st);
+        };
+        auto takeRow = [&](sqlite3_stmt* st) {
+            if (sqlite3_column_type(st, 0) != SQLITE_NULL && sqlite3_column_type(st, 1) != SQLITE_NULL)
+                rows.emplace(text(st, 0), text(st, 1));
+        };
+        scan("SELECT key, value FROM kv ORDER BY rowid", takeRow);
+        scan("SELECT key, value FROM kv ORDER BY rowid DESC", takeRow);
+        std::vector<std::pair<std::string, int64_t>> indexed;
+        scan("SELECT key, rowid FROM kv INDEXED BY sqlite_autoindex_kv_1", [&](sqlite3_stmt* st) {
+            if (sqlite3_column_type(st, 0) != SQLITE_NULL) indexed.emplace_back(text(st, 0), sqlite3_column_int64(st, 1));
+        });
+        sqlite3_stmt* byRowid = nullptr;
+        if (sqlite3_prepare_v2(_db, "SELECT value FROM kv WHERE rowid = ?1", -1, &byRowid, nullptr) == SQLITE_OK) {
+            for (auto& [key, rowid] : indexed) {
+                if (rows.count(key)) continue;
+                sqlite3_bind_int64(byRowid, 1, rowid);
+                if (sqlite3_step(byRowid) == SQLITE_ROW && sqlite3_column_type(byRowid, 0) != SQLITE_NULL)
+                    rows.emplace(key, text(byRowid, 0));
+                sqlite3_reset(byRowid);
             }
         }
-        sqlite3_finalize(stmt);
+        sqlite3_finalize(byRowid);
     }
     Close();
 
