@@ -103,7 +103,7 @@ int Run(const AppOptions& options) {
     engine::Application::SetHeadless(options.headless);
     engine::Settings::LoadDefault();
     // The store opens in the data folder just set, on first use.
-    engine::KeyValueStore::Reset();
+    engine::KeyValueStore::CloseOpened();
     engine::RandomStreams::SeedAll(options.seedGiven ? options.seed : static_cast<uint64_t>(std::random_device{}()));
 
     std::unique_ptr<engine::IPlatform> platform;
@@ -137,7 +137,7 @@ int Run(const AppOptions& options) {
         runtime.Quit();
     }
     // Saves anything pending and closes the file.
-    engine::KeyValueStore::Reset();
+    engine::KeyValueStore::CloseOpened();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     return exitCode;

@@ -300,10 +300,16 @@ TEST(KeyValueStore, CurrentOpensPrefsInTheDataFolderAndCanBeReplaced) {
     auto memory = std::make_shared<MemoryKeyValueStore>();
     KeyValueStore::Set(memory);
     EXPECT_FALSE(KeyValueStore::Current().HasKey("k"));
+    KeyValueStore::CloseOpened();  // a store put in by hand stays
+    EXPECT_EQ(&KeyValueStore::Current(), memory.get());
     KeyValueStore::Reset();
     EXPECT_EQ(KeyValueStore::Current().GetString("k"), "v");
-    KeyValueStore::Reset();
+    KeyValueStore::CloseOpened();
     Application::Reset();
+    LogCapture log;
+    EXPECT_FALSE(KeyValueStore::Current().HasKey("k"));  // no data folder now: in memory
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Info, "[Store] No data folder is set"));
+    KeyValueStore::Reset();
 }
 
 }  // namespace
