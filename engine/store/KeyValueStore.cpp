@@ -33,9 +33,13 @@ IKeyValueStore& KeyValueStore::Current() {
     return *s;
 }
 
-void KeyValueStore::Set(std::shared_ptr<IKeyValueStore> store) { Slot() = {std::move(store), false}; }
+void KeyValueStore::Set(std::shared_ptr<IKeyValueStore> store) {
+    Slot() = {std::move(store), false};
+}
 
-void KeyValueStore::Reset() { Slot() = {}; }
+void KeyValueStore::Reset() {
+    Slot() = {};
+}
 
 void KeyValueStore::CloseOpened() {
     if (Slot().openedHere) Reset();
