@@ -15,10 +15,14 @@ namespace JQ {
 namespace {
 constexpr const char* kTag = "[Manager_Data] ";
 
-int64_t TotalLevel64(int64_t chapter, int64_t level) { return level + (chapter - 1) * Const::MaxLevel; }
+int64_t TotalLevel64(int64_t chapter, int64_t level) {
+    return level + (chapter - 1) * Const::MaxLevel;
+}
 }  // namespace
 
-Manager_Data::Manager_Data(std::optional<std::string> specDataText) { Load(specDataText); }
+Manager_Data::Manager_Data(std::optional<std::string> specDataText) {
+    Load(specDataText);
+}
 
 Manager_Data::Manager_Data(const TextLoader& loadSpecData) {
     std::optional<std::string> text;
@@ -83,7 +87,8 @@ const CommonData* Manager_Data::GetCommonData(const std::string& id) const {
 
 int Manager_Data::GetCommonValue(const std::string& id) const {
     if (const auto* c = GetCommonData(id)) return c->ValueInt;
-    if (_reportedMissing.insert(id).second) engine::Log::Error(std::string(kTag) + "缺少配置值 \"" + id + "\"");
+    if (_reportedMissing.insert(id).second)
+        engine::Log::Error(std::string(kTag) + "缺少配置值 \"" + id + "\"");
     return 0;
 }
 
@@ -101,7 +106,9 @@ ChapterAndLevel Manager_Data::GetChapterAndLevel(int totalLevel) {
     return {(totalLevel - 1) / Const::MaxLevel + 1, (totalLevel - 1) % Const::MaxLevel + 1};
 }
 
-int Manager_Data::GetMaxChapter() const { return levelDics.empty() ? 0 : levelDics.rbegin()->first; }
+int Manager_Data::GetMaxChapter() const {
+    return levelDics.empty() ? 0 : levelDics.rbegin()->first;
+}
 
 int Manager_Data::GetMaxLevel() const {
     if (levelDics.empty()) return 0;
@@ -127,7 +134,8 @@ const LevelData* Manager_Data::GetLevelData(int chapter, int level) const {
     int first = std::max(1, maxChapter - 2);
     std::vector<const LevelData*> pool;
     for (int c = first; c <= maxChapter; ++c)
-        if (auto it = levelDics.find(c); it != levelDics.end()) pool.insert(pool.end(), it->second.begin(), it->second.end());
+        if (auto it = levelDics.find(c); it != levelDics.end())
+            pool.insert(pool.end(), it->second.begin(), it->second.end());
     if (pool.empty()) return nullptr;
 
     int64_t t = TotalLevel64(chapter, level);
