@@ -146,5 +146,34 @@ TEST(SpecDataValidator, ShippedConfigurationIsSound) {
     }
 }
 
+TEST(SpecDataValidator, ShippedTermsCoverEveryConfiguredNameInEveryLanguage) {
+    auto text = Manager_Data::ReadTextFile(std::string(CASTLE_SOURCE_DIR) + "/assets/data/SpecData.json");
+    ASSERT_TRUE(text.has_value());
+    SpecData d = ParseSpecData(*text);
+    std::vector<std::string> keys;
+    for (const auto* r : {&*d.Cannon, &*d.Bomb}) keys.insert(keys.end(), {r->Name, r->Desc});
+    for (const auto& r : d.Roles) keys.insert(keys.end(), {r.Name, r.Desc});
+    for (const auto& m : d.Monsters) keys.insert(keys.end(), {m.Name, m.Desc});
+    auto options = d.SkillOptions;
+    options.push_back(*d.DefaultSkillOption);
+    for (const auto& o : options) {
+        keys.insert(keys.end(), {o.Name, o.Desc});
+        // Options that grant a skill describe each level under "{Desc}_{level}".
+        for (size_t i = 0; i < o.ValueStrings.size(); ++i)
+            keys.push_back(o.Desc + "_" + std::to_string(i + 1));
+    }
+    for (const char* language : {"en", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        auto terms = Manager_Data::ReadTextFile(std::string(CASTLE_SOURCE_DIR) + "/assets/i18n/" + language +
+                                                "/specdata.json");
+        ASSERT_TRUE(terms.has_value());
+        auto table = nlohmann::json::parse(*terms);
+        for (const auto& key : keys) {
+            ASSERT_TRUE(table.contains(key)) << key;
+            EXPECT_FALSE(table[key].get<std::string>().empty()) << key;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace JQ
