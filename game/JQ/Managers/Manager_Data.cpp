@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "JQ/Constants/Const.h"
+#include "JQ/Managers/Manager_ResourceAsset.h"
 #include "JQ/SpecData/SpecDataJson.h"
 #include "JQ/SpecData/SpecDataValidator.h"
 #include "engine/core/Log.h"
+#include "engine/resources/FileAssets.h"
 
 namespace JQ {
 
@@ -34,6 +36,13 @@ Manager_Data::Manager_Data(const TextLoader& loadSpecData) {
     }
     Load(text);
 }
+
+Manager_Data::Manager_Data(const Manager_ResourceAsset* resources)
+    : Manager_Data(TextLoader([resources]() -> std::optional<std::string> {
+          auto asset = resources ? resources->Get<engine::TextAsset>("SpecData") : nullptr;
+          if (!asset) return std::nullopt;
+          return asset->text;
+      })) {}
 
 std::optional<std::string> Manager_Data::ReadTextFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -4,6 +4,7 @@
 
 #include "../SpecData/SpecFixture.h"
 #include "JQ/Managers/Manager_Data.h"
+#include "JQ/Managers/Manager_ResourceAsset.h"
 #include "JQ/SpecData/SpecDataJson.h"
 #include "engine/core/Log.h"
 
@@ -212,6 +213,15 @@ TEST(Manager_Data, LoadsTheShippedConfigurationCleanly) {
     for (size_t i = 2; i < Const::Role_Keys.size(); ++i)
         EXPECT_LT(data.GetSoilderUnlockLevel(static_cast<CurrencyType>(3 + i)), INT_MAX)
             << Const::Role_Keys[i];
+}
+
+TEST(Manager_Data, ReadsTheTextAssetOfTheResourceRegistry) {
+    LogCapture log;
+    Manager_ResourceAsset resources;
+    Manager_Data data(&resources);
+    ASSERT_NE(data.Data(), nullptr);
+    EXPECT_FALSE(log.ContainsSubstring(LogLevel::Error, "[Manager_Data]"));
+    EXPECT_EQ(Manager_Data(static_cast<const Manager_ResourceAsset*>(nullptr)).Data(), nullptr);
 }
 
 }  // namespace
