@@ -1,6 +1,7 @@
 #include "JQ/Managers/JQ_Inspector.h"
 
 #include "JQ/Managers/Manager_Atlas.h"
+#include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Parameter.h"
 #include "JQ/Managers/Manager_ResourceAsset.h"
 #include "JQ/Managers/Manager_Signal.h"
@@ -8,6 +9,7 @@
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
+#include "engine/core/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
@@ -28,7 +30,8 @@ void JQ_Inspector::Awake() {
     add(Own<Manager_ResourceAsset>());  // 1
     add(Own<Manager_Tag>());  // 2
     add(Own<Manager_Parameter>());  // 3
-    // 4 Manager_Data
+    add(Own<Manager_Data>(
+        Manager_Data::ReadTextFile(engine::Application::AssetsDir() + "/data/SpecData.json")));  // 4
     // 5 Manager_Countdown
     add(signal);  // 6
     // 7 Manager_Notificaion
