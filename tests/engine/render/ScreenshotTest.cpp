@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/SpriteSheetReader.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -62,8 +62,9 @@ void ExpectColour(const Picture& p, int x, int y, Rgba want, const char* what, i
 TEST(Screenshot, SoftwareRendererDrawsWorldThenCanvasInOrder) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Application::SetAssetsDir(CASTLE_SOURCE_DIR "/tests/fixtures");
-    SpriteSheet sheet;
-    ASSERT_TRUE(ReadSpriteSheet(CASTLE_SOURCE_DIR "/tests/fixtures/sprites/TestSheet.json", sheet));
+    auto loaded = AssetLoader<SpriteSheet>::Load(CASTLE_SOURCE_DIR "/tests/fixtures/sprites/TestSheet.json");
+    ASSERT_TRUE(loaded);
+    const SpriteSheet& sheet = *loaded;
     std::string file = (std::filesystem::temp_directory_path() / "castle_ui_screenshot.png").string();
     {
         WindowOptions opts;
