@@ -62,7 +62,7 @@ void ExpectColour(const Picture& p, int x, int y, Rgba want, const char* what, i
 TEST(Screenshot, SoftwareRendererDrawsWorldThenCanvasInOrder) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Application::SetAssetsDir(CASTLE_SOURCE_DIR "/tests/fixtures");
-    auto loaded = AssetLoader<SpriteSheet>::Load(CASTLE_SOURCE_DIR "/tests/fixtures/sprites/TestSheet.json");
+    auto loaded = AssetLoader<SpriteSheet>::Load("sprites/TestSheet.json");
     ASSERT_TRUE(loaded);
     const SpriteSheet& sheet = *loaded;
     std::string file = (std::filesystem::temp_directory_path() / "castle_ui_screenshot.png").string();
