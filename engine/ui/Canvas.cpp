@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/RendererComponent.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -95,6 +96,9 @@ std::vector<Canvas*> Canvas::LayersInDrawOrder(Runtime& runtime) {
         if (c->IsLayer()) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        int la = RendererComponent::SortingLayerIndex(a->sortingLayerName);
+        int lb = RendererComponent::SortingLayerIndex(b->sortingLayerName);
+        if (la != lb) return la < lb;
         return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
     });
     return out;
