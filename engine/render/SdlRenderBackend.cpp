@@ -61,7 +61,7 @@ bool SdlRenderBackend::Pack(int w, int h, Region& out, const void* pixels, int p
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         SDL_UpdateTexture(t, nullptr, pixels, pitch);
-        out = {t, 0, 0, 1, 1};
+        out = {t, 0, 0, 1, 1, w, h};
         return true;
     }
     Page* page = nullptr;
@@ -91,8 +91,8 @@ bool SdlRenderBackend::Pack(int w, int h, Region& out, const void* pixels, int p
     page->shelfX += need_w;
     page->shelfHeight = std::max(page->shelfHeight, need_h);
     float pw = static_cast<float>(page->width), ph = static_cast<float>(page->height);
-    out = {page->texture, static_cast<float>(dst.x) / pw, static_cast<float>(dst.y) / ph,
-           static_cast<float>(dst.x + w) / pw, static_cast<float>(dst.y + h) / ph};
+    out = {page->texture,       static_cast<float>(dst.x) / pw, static_cast<float>(dst.y) / ph,
+           static_cast<float>(dst.x + w) / pw, static_cast<float>(dst.y + h) / ph, page->width, page->height};
     return true;
 }
 
@@ -104,7 +104,7 @@ SdlRenderBackend::Region SdlRenderBackend::White() {
     if (Pack(4, 4, r, px.data(), 16)) {
         // Sample the middle only, away from the padding.
         float du = (r.u1 - r.u0) / 2, dv = (r.v1 - r.v0) / 2;
-        _white = {r.texture, r.u0 + du, r.v0 + dv, r.u0 + du, r.v0 + dv};
+        _white = {r.texture, r.u0 + du, r.v0 + dv, r.u0 + du, r.v0 + dv, r.textureWidth, r.textureHeight};
     }
     return _white;
 }
@@ -142,7 +142,7 @@ SdlRenderBackend::Region SdlRenderBackend::TextRegion(const TextBlock& b) {
                       std::to_string(b.height) + "|" + b.text;
     if (auto it = _texts.find(key); it != _texts.end()) {
         it->second.lastUsed = _frame;
-        return {it->second.texture, 0, 0, 1, 1};
+        return {it->second.texture, 0, 0, 1, 1, b.width, b.height};
     }
     TTF_Font* font = FontLibrary::Get(b.pixelSize, b.style);
     if (!font) {
@@ -176,7 +176,55 @@ SdlRenderBackend::Region SdlRenderBackend::TextRegion(const TextBlock& b) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     _texts[key] = {t, _frame};
-    return {t, 0, 0, 1, 1};
+    return {t, 0, 0, 1, 1, b.width, b.height};
+}
+
+// An upright rectangle of one colour (what most images and texts are) goes through the
+// renderer's blitter, far faster than triangles on the software renderer.
+template <class Flush>
+bool SdlRenderBackend::DrawRectangle(const DrawVertex* v, const Region& r, bool flat, const ClipRect& clip,
+                                     Flush& flush) {
+    const DrawVertex &bl = v[0], &tl = v[1], &tr = v[2], &br = v[5];
+    if (!(v[3].x == bl.x && v[3].y == bl.y && v[4].x == tr.x && v[4].y == tr.y)) return false;
+    if (bl.x != tl.x || tl.y != tr.y || tr.x != br.x || br.y != bl.y) return false;
+    for (int i = 1; i < 6; ++i)
+        if (v[i].r != bl.r || v[i].g != bl.g || v[i].b != bl.b || v[i].a != bl.a) return false;
+    if (bl.a == 0) return true;
+    flush();
+    if (clip.enabled) {
+        SDL_Rect cr{clip.x, clip.y, clip.w, clip.h};
+        SDL_RenderSetClipRect(_renderer, &cr);
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+    float x0 = std::min(bl.x, tr.x), x1 = std::max(bl.x, tr.x);
+    float y0 = std::min(bl.y, tr.y), y1 = std::max(bl.y, tr.y);
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    ++_drawCalls;
+    if (flat) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, bl.r, bl.g, bl.b, bl.a);
+        SDL_RenderFillRectF(_renderer, &dst);
+        return true;
+    }
+    // uv of the left/right and top/bottom edges, in texture pixels.
+    auto px = [&](float u, float vv) {
+        return SDL_FPoint{(r.u0 + u * (r.u1 - r.u0)) * static_cast<float>(r.textureWidth),
+                          (r.v0 + vv * (r.v1 - r.v0)) * static_cast<float>(r.textureHeight)};
+    };
+    SDL_FPoint a = px(bl.u, tl.v), b = px(tr.u, bl.v);
+    int flip = SDL_FLIP_NONE;
+    if ((a.x > b.x) != (bl.x > tr.x)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((a.y > b.y) != (tl.y > bl.y)) flip |= SDL_FLIP_VERTICAL;
+    SDL_Rect src{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
+                 static_cast<int>(std::lround(std::abs(b.x - a.x))), static_cast<int>(std::lround(std::abs(b.y - a.y)))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_SetTextureColorMod(r.texture, bl.r, bl.g, bl.b);
+    SDL_SetTextureAlphaMod(r.texture, bl.a);
+    SDL_RenderCopyExF(_renderer, r.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(r.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(r.texture, 255);
+    return true;
 }
 
 void SdlRenderBackend::Draw(const DrawList& list) {
@@ -212,6 +260,7 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             r = TextRegion(list.Texts()[c.textIndex]);
         else r = White(), flat = true;
         if (!r.texture) continue;
+        if (c.vertexCount == 6 && DrawRectangle(verts.data() + c.firstVertex, r, flat, c.clip, flush)) continue;
         if (r.texture != batchTexture || !(c.clip == batchClip)) {
             flush();
             batchTexture = r.texture;

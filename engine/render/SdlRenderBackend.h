@@ -11,6 +11,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+struct ClipRect;
+struct DrawVertex;
 struct Sprite;
 struct TextBlock;
 
@@ -34,6 +36,7 @@ private:
     struct Region {
         SDL_Texture* texture = nullptr;
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        int textureWidth = 1, textureHeight = 1;
     };
     struct Page {
         SDL_Texture* texture = nullptr;
@@ -47,6 +50,9 @@ private:
     Region SpriteRegion(const Sprite& s);
     Region TextRegion(const TextBlock& b);
     Region White();
+    template <class Flush>
+    bool DrawRectangle(const DrawVertex* v, const Region& r, bool flat, const ClipRect& clip,
+                       Flush& flush);
     bool Pack(int w, int h, Region& out, const void* pixels, int pitch);
 
     SDL_Renderer* _renderer;
