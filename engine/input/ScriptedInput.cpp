@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,7 +15,7 @@ constexpr int Finger = 0;
 
 SceneObject* FindIn(SceneObject* o, const std::string& name) {
     if (!o->ActiveInHierarchy()) return nullptr;
-    if (o->name == name && o->GetComponent<Button>()) return o;
+    if (o->name == name && o->GetComponent<Selectable>()) return o;
     for (auto& c : o->Children())
         if (SceneObject* f = FindIn(c.get(), name)) return f;
     return nullptr;

@@ -23,8 +23,8 @@ public:
     // Press, frames until the unscaled time has passed, release, one frame.
     void Hold(Vector2 screen, float seconds);
     void Drag(Vector2 from, Vector2 to, int frames);
-    // Taps the centre of the first active object of that name carrying a button. False, with a
-    // warning, when there is none or something else lies on top of it.
+    // Taps the centre of the first active object of that name carrying a button (or toggle,
+    // slider). False, with a warning, when there is none or something else lies on top of it.
     bool PressButton(const std::string& objectName);
 
     static SceneObject* FindActive(Runtime& runtime, const std::string& name);
