@@ -28,12 +28,12 @@ bool EndsWith(const std::string& s, const char* suffix) {
     return true;
 }
 
-// Each missing picture is reported once per run, not every frame.
-void WarnOnce(const std::string& what) {
-    static std::set<std::string> told;
-    if (told.insert(what).second) Log::Warning(what);
-}
 }  // namespace
+
+// Each missing picture is reported once, not every frame.
+void SdlRenderBackend::WarnOnce(const std::string& what) {
+    if (_told.insert(what).second) Log::Warning(what);
+}
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_RendererInfo info;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,11 +55,13 @@ private:
     bool DrawRectangle(const DrawVertex* v, const Region& r, bool flat, const ClipRect& clip,
                        Flush& flush);
     bool Pack(int w, int h, Region& out, const void* pixels, int pitch);
+    void WarnOnce(const std::string& what);
 
     SDL_Renderer* _renderer;
     std::vector<Page> _pages;
     std::map<std::string, Region> _sprites;  // an empty texture marks a sprite that failed to load
     std::map<std::string, TextEntry> _texts;
+    std::set<std::string> _told;
     Region _white;
     bool _hasWhite = false;
     uint64_t _frame = 0;

@@ -20,9 +20,11 @@ struct State {
     std::map<std::pair<int, int>, TTF_Font*> fonts;
     std::map<std::tuple<std::string, int, int>, float> widths;
 };
+// Never destroyed: open fonts stay reachable until the process ends instead of being dropped
+// by static destruction.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 int ClampSize(int s) { return std::clamp(s, 1, 512); }
 
