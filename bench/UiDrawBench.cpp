@@ -34,7 +34,8 @@ void BuildCanvas() {
         else
             img->color = {0.2f, 0.5f, 0.9f, 0.8f};
     }
-    const char* words[] = {"Gold", "领取奖励", "Level 12", "设置", "Upgrade", "每日任务", "x1,250", "Victory!"};
+    const char* words[] = {"Gold",    "领取奖励", "Level 12", "设置",
+                           "Upgrade", "每日任务", "x1,250",   "Victory!"};
     for (int i = 0; i < 200; ++i) {
         SceneObject* o = CreateUIObject("txt" + std::to_string(i), canvas);
         auto* rt2 = o->GetComponent<RectTransform>();
@@ -67,8 +68,8 @@ void BM_DrawCanvasSoftware(benchmark::State& state) {
         platform->Present(rt);  // first frame rasterises sprites and texts
         for (auto _ : state) platform->Present(rt);
         state.counters["ms_per_frame"] =
-            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                                           benchmark::Counter::kInvert);
+            benchmark::Counter(static_cast<double>(state.iterations()),
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
     platform.reset();
     Log::SetStderrEnabled(true);

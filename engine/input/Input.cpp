@@ -24,28 +24,48 @@ Touch* FindTouch(int id) {
         if (t.fingerId == id) return &t;
     return nullptr;
 }
-bool ValidButton(int b) { return b >= 0 && b < ButtonCount; }
+bool ValidButton(int b) {
+    return b >= 0 && b < ButtonCount;
+}
 }  // namespace
 
-Vector2 Input::MousePosition() { return S().mouse; }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && S().held[b]; }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[b]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }
-Vector2 Input::MouseScrollDelta() { return S().scroll; }
-bool Input::MousePresent() { return S().mousePresent; }
-int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
+Vector2 Input::MousePosition() {
+    return S().mouse;
+}
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && S().held[b];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && S().down[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && S().up[b];
+}
+Vector2 Input::MouseScrollDelta() {
+    return S().scroll;
+}
+bool Input::MousePresent() {
+    return S().mousePresent;
+}
+int Input::TouchCount() {
+    return static_cast<int>(S().touches.size());
+}
 Touch Input::GetTouch(int index) {
     auto& t = S().touches;
     if (index < 0 || index >= static_cast<int>(t.size())) return {};
     return t[static_cast<size_t>(index)];
 }
-const std::vector<Touch>& Input::Touches() { return S().touches; }
+const std::vector<Touch>& Input::Touches() {
+    return S().touches;
+}
 
 void Input::BeginFrame() {
     State& s = S();
     for (int b = 0; b < ButtonCount; ++b) s.down[b] = s.up[b] = false;
     s.scroll = {};
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -68,7 +88,9 @@ void Input::MouseButton(int button, bool down, Vector2 p) {
     s.held[button] = down;
 }
 
-void Input::MouseScroll(Vector2 delta) { S().scroll += delta; }
+void Input::MouseScroll(Vector2 delta) {
+    S().scroll += delta;
+}
 
 void Input::TouchDown(int id, Vector2 p) {
     State& s = S();
@@ -127,6 +149,8 @@ void Input::TouchCancel(int id) {
     }
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

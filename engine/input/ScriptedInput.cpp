@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -41,22 +41,28 @@ void ScriptedInput::Step(int frames) {
 void ScriptedInput::Press(Vector2 p) {
     Fresh();
     _position = p;
-    if (_touch) Input::TouchDown(Finger, p);
-    else Input::MouseButton(0, true, p);
+    if (_touch)
+        Input::TouchDown(Finger, p);
+    else
+        Input::MouseButton(0, true, p);
 }
 
 void ScriptedInput::MoveTo(Vector2 p) {
     Fresh();
     _position = p;
-    if (_touch) Input::TouchMove(Finger, p);
-    else Input::MouseMove(p);
+    if (_touch)
+        Input::TouchMove(Finger, p);
+    else
+        Input::MouseMove(p);
 }
 
 void ScriptedInput::Release(Vector2 p) {
     Fresh();
     _position = p;
-    if (_touch) Input::TouchUp(Finger, p);
-    else Input::MouseButton(0, false, p);
+    if (_touch)
+        Input::TouchUp(Finger, p);
+    else
+        Input::MouseButton(0, false, p);
 }
 
 void ScriptedInput::Tap(Vector2 p) {

@@ -18,7 +18,10 @@ namespace {
 class SdlPlatform final : public IPlatform {
 public:
     SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
-        : _window(window), _renderer(renderer), _options(options), _backend(std::make_unique<SdlRenderBackend>(renderer)) {
+        : _window(window),
+          _renderer(renderer),
+          _options(options),
+          _backend(std::make_unique<SdlRenderBackend>(renderer)) {
         _lastTicks = SDL_GetTicks64();
         Screen::SetSize(options.width, options.height);
     }
@@ -37,27 +40,42 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: runtime.RequestQuit(); break;
+                case SDL_QUIT:
+                    runtime.RequestQuit();
+                    break;
                 case SDL_WINDOWEVENT:
                     switch (e.window.event) {
-                        case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SendApplicationFocus(true); break;
-                        case SDL_WINDOWEVENT_FOCUS_LOST: runtime.SendApplicationFocus(false); break;
-                        case SDL_WINDOWEVENT_MINIMIZED: runtime.SendApplicationPause(true); break;
-                        case SDL_WINDOWEVENT_RESTORED: runtime.SendApplicationPause(false); break;
-                        default: break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            runtime.SendApplicationFocus(true);
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            runtime.SendApplicationFocus(false);
+                            break;
+                        case SDL_WINDOWEVENT_MINIMIZED:
+                            runtime.SendApplicationPause(true);
+                            break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                            runtime.SendApplicationPause(false);
+                            break;
+                        default:
+                            break;
                     }
                     break;
                 // Touches arrive as finger events; SDL's mouse copies of them are dropped.
                 case SDL_MOUSEMOTION:
                     if (e.motion.which != SDL_TOUCH_MOUSEID)
-                        Input::MouseMove(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                        Input::MouseMove(
+                            ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.which != SDL_TOUCH_MOUSEID) {
-                        int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-                        Input::MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
-                                           ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                        int b = e.button.button == SDL_BUTTON_LEFT    ? 0
+                                : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                      : 2;
+                        Input::MouseButton(
+                            b, e.type == SDL_MOUSEBUTTONDOWN,
+                            ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                     }
                     break;
                 case SDL_MOUSEWHEEL:
@@ -70,12 +88,16 @@ public:
                     Vector2 p = ToScreen(e.tfinger.x * static_cast<float>(_options.width),
                                          e.tfinger.y * static_cast<float>(_options.height));
                     int id = static_cast<int>(e.tfinger.fingerId);
-                    if (e.type == SDL_FINGERDOWN) Input::TouchDown(id, p);
-                    else if (e.type == SDL_FINGERMOTION) Input::TouchMove(id, p);
-                    else Input::TouchUp(id, p);
+                    if (e.type == SDL_FINGERDOWN)
+                        Input::TouchDown(id, p);
+                    else if (e.type == SDL_FINGERMOTION)
+                        Input::TouchMove(id, p);
+                    else
+                        Input::TouchUp(id, p);
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -127,8 +149,9 @@ std::unique_ptr<IPlatform> CreateSdlPlatform(const WindowOptions& options) {
         Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
         Log::Error(std::string("Could not open the window: ") + SDL_GetError());
         SDL_Quit();

@@ -35,10 +35,13 @@ Camera* Camera::Main() {
     return first;
 }
 
-void Camera::Reset() { Cameras().clear(); }
+void Camera::Reset() {
+    Cameras().clear();
+}
 
 float Camera::Aspect() const {
-    return Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()) : 1;
+    return Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height())
+                                : 1;
 }
 
 float Camera::PixelsPerUnit() const {
@@ -69,7 +72,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
-    return ScreenToWorldPoint({v.x * static_cast<float>(Screen::Width()), v.y * static_cast<float>(Screen::Height()), v.z});
+    return ScreenToWorldPoint(
+        {v.x * static_cast<float>(Screen::Width()), v.y * static_cast<float>(Screen::Height()), v.z});
 }
 
 }  // namespace engine

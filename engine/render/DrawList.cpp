@@ -5,7 +5,9 @@
 
 namespace engine {
 namespace {
-uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t Channel(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 void DrawList::Clear(int screenWidth, int screenHeight) {

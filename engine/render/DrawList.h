@@ -22,9 +22,9 @@ enum class DrawTexture : uint8_t { None, Sprite, Text };
 struct TextBlock {
     std::string text;  // lines joined by '\n'
     int pixelSize = 14;
-    int style = 0;      // 0 normal, 1 bold, 2 italic, 3 both
-    int align = 0;      // 0 left, 1 centre, 2 right
-    float lineAdvance = 14;  // pixels from one line's top to the next
+    int style = 0;              // 0 normal, 1 bold, 2 italic, 3 both
+    int align = 0;              // 0 left, 1 centre, 2 right
+    float lineAdvance = 14;     // pixels from one line's top to the next
     int width = 1, height = 1;  // texture size in pixels
     bool operator==(const TextBlock&) const = default;
 };

@@ -12,7 +12,9 @@ Color Mix(Color a, Color b, float t) {
 }
 }  // namespace
 
-void LineRenderer::SetPositionCount(int count) { _points.resize(static_cast<size_t>(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+    _points.resize(static_cast<size_t>(std::max(0, count)));
+}
 
 void LineRenderer::SetPosition(int index, Vector3 p) {
     if (index < 0 || index >= PositionCount()) return;

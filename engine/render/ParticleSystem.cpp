@@ -11,8 +11,10 @@
 namespace engine {
 
 void ParticleSystem::SetSprite(const Sprite* sprite) {
-    if (sprite) _sprite = *sprite;
-    else _sprite.reset();
+    if (sprite)
+        _sprite = *sprite;
+    else
+        _sprite.reset();
 }
 
 void ParticleSystem::Start() {
@@ -78,7 +80,9 @@ void ParticleSystem::Simulate(float dt) {
     if (n > 0) Emit(n);
 }
 
-void ParticleSystem::Update() { Simulate(GetSceneObject()->GetRuntime()->DeltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(GetSceneObject()->GetRuntime()->DeltaTime());
+}
 
 void ParticleSystem::Emit(DrawList& list, const CameraView& camera) {
     if (_particles.empty()) return;

@@ -25,10 +25,10 @@ public:
         bool fadeOut = true;
     };
     MainModule main;
-    float rateOverTime = 10;   // per second while playing
-    int burstCount = 0;        // emitted at each start of the duration
-    float shapeAngle = 360;    // spread in degrees around the object's up direction
-    float shapeRadius = 0;     // emission circle
+    float rateOverTime = 10;  // per second while playing
+    int burstCount = 0;       // emitted at each start of the duration
+    float shapeAngle = 360;   // spread in degrees around the object's up direction
+    float shapeRadius = 0;    // emission circle
 
     void SetSprite(const Sprite* sprite);
 

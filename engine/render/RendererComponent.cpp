@@ -18,7 +18,9 @@ Registry& R() {
 }
 }  // namespace
 
-Vector3 CameraView::ToScreen(Vector3 world) const { return Camera::WorldToScreen(world, position, orthographicSize); }
+Vector3 CameraView::ToScreen(Vector3 world) const {
+    return Camera::WorldToScreen(world, position, orthographicSize);
+}
 
 float CameraView::PixelsPerUnit() const {
     return orthographicSize > 0 ? static_cast<float>(Screen::Height()) / (2 * orthographicSize) : 1;
@@ -59,6 +61,8 @@ int RendererComponent::SortingLayerIndex(const std::string& name) {
     return it == l.end() ? 0 : static_cast<int>(it - l.begin());
 }
 
-void RendererComponent::Reset() { R() = Registry{}; }
+void RendererComponent::Reset() {
+    R() = Registry{};
+}
 
 }  // namespace engine

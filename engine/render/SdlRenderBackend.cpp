@@ -56,7 +56,8 @@ bool SdlRenderBackend::Pack(int w, int h, Region& out, const void* pixels, int p
     int need_w = w + 2 * Pad, need_h = h + 2 * Pad;
     if (need_w > _pageSize || need_h > _pageSize) {
         // Too big to share a page: a texture of its own.
-        SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_Texture* t =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!t) return false;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -77,7 +78,8 @@ bool SdlRenderBackend::Pack(int w, int h, Region& out, const void* pixels, int p
     if (!page) {
         Page p;
         p.width = p.height = _pageSize;
-        p.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+        p.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width,
+                                      p.height);
         if (!p.texture) return false;
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
@@ -91,8 +93,13 @@ bool SdlRenderBackend::Pack(int w, int h, Region& out, const void* pixels, int p
     page->shelfX += need_w;
     page->shelfHeight = std::max(page->shelfHeight, need_h);
     float pw = static_cast<float>(page->width), ph = static_cast<float>(page->height);
-    out = {page->texture,       static_cast<float>(dst.x) / pw, static_cast<float>(dst.y) / ph,
-           static_cast<float>(dst.x + w) / pw, static_cast<float>(dst.y + h) / ph, page->width, page->height};
+    out = {page->texture,
+           static_cast<float>(dst.x) / pw,
+           static_cast<float>(dst.y) / ph,
+           static_cast<float>(dst.x + w) / pw,
+           static_cast<float>(dst.y + h) / ph,
+           page->width,
+           page->height};
     return true;
 }
 
@@ -137,9 +144,9 @@ SdlRenderBackend::Region SdlRenderBackend::SpriteRegion(const Sprite& s) {
 }
 
 SdlRenderBackend::Region SdlRenderBackend::TextRegion(const TextBlock& b) {
-    std::string key = std::to_string(b.pixelSize) + "|" + std::to_string(b.style) + "|" + std::to_string(b.align) +
-                      "|" + std::to_string(b.lineAdvance) + "|" + std::to_string(b.width) + "x" +
-                      std::to_string(b.height) + "|" + b.text;
+    std::string key = std::to_string(b.pixelSize) + "|" + std::to_string(b.style) + "|" +
+                      std::to_string(b.align) + "|" + std::to_string(b.lineAdvance) + "|" +
+                      std::to_string(b.width) + "x" + std::to_string(b.height) + "|" + b.text;
     if (auto it = _texts.find(key); it != _texts.end()) {
         it->second.lastUsed = _frame;
         return {it->second.texture, 0, 0, 1, 1, b.width, b.height};
@@ -216,8 +223,10 @@ bool SdlRenderBackend::DrawRectangle(const DrawVertex* v, const Region& r, bool 
     int flip = SDL_FLIP_NONE;
     if ((a.x > b.x) != (bl.x > tr.x)) flip |= SDL_FLIP_HORIZONTAL;
     if ((a.y > b.y) != (tl.y > bl.y)) flip |= SDL_FLIP_VERTICAL;
-    SDL_Rect src{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
-                 static_cast<int>(std::lround(std::abs(b.x - a.x))), static_cast<int>(std::lround(std::abs(b.y - a.y)))};
+    SDL_Rect src{static_cast<int>(std::lround(std::min(a.x, b.x))),
+                 static_cast<int>(std::lround(std::min(a.y, b.y))),
+                 static_cast<int>(std::lround(std::abs(b.x - a.x))),
+                 static_cast<int>(std::lround(std::abs(b.y - a.y)))};
     if (src.w <= 0 || src.h <= 0) return true;
     SDL_SetTextureColorMod(r.texture, bl.r, bl.g, bl.b);
     SDL_SetTextureAlphaMod(r.texture, bl.a);
@@ -232,7 +241,8 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     _drawCalls = 0;
     auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, ch(list.clearColor.r), ch(list.clearColor.g), ch(list.clearColor.b), 255);
+    SDL_SetRenderDrawColor(_renderer, ch(list.clearColor.r), ch(list.clearColor.g), ch(list.clearColor.b),
+                           255);
     SDL_RenderClear(_renderer);
 
     static std::vector<SDL_Vertex> batch;
@@ -255,12 +265,15 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     for (const DrawCommand& c : list.Commands()) {
         Region r;
         bool flat = false;
-        if (c.texture == DrawTexture::Sprite && c.sprite) r = SpriteRegion(*c.sprite);
+        if (c.texture == DrawTexture::Sprite && c.sprite)
+            r = SpriteRegion(*c.sprite);
         else if (c.texture == DrawTexture::Text && c.textIndex < list.Texts().size())
             r = TextRegion(list.Texts()[c.textIndex]);
-        else r = White(), flat = true;
+        else
+            r = White(), flat = true;
         if (!r.texture) continue;
-        if (c.vertexCount == 6 && DrawRectangle(verts.data() + c.firstVertex, r, flat, c.clip, flush)) continue;
+        if (c.vertexCount == 6 && DrawRectangle(verts.data() + c.firstVertex, r, flat, c.clip, flush))
+            continue;
         if (r.texture != batchTexture || !(c.clip == batchClip)) {
             flush();
             batchTexture = r.texture;

@@ -52,8 +52,7 @@ private:
     Region TextRegion(const TextBlock& b);
     Region White();
     template <class Flush>
-    bool DrawRectangle(const DrawVertex* v, const Region& r, bool flat, const ClipRect& clip,
-                       Flush& flush);
+    bool DrawRectangle(const DrawVertex* v, const Region& r, bool flat, const ClipRect& clip, Flush& flush);
     bool Pack(int w, int h, Region& out, const void* pixels, int pitch);
     void WarnOnce(const std::string& what);
 

@@ -6,8 +6,10 @@
 namespace engine {
 
 void SpriteRenderer::SetSprite(const Sprite* sprite) {
-    if (sprite) _sprite = *sprite;
-    else _sprite.reset();
+    if (sprite)
+        _sprite = *sprite;
+    else
+        _sprite.reset();
 }
 
 void SpriteRenderer::Emit(DrawList& list, const CameraView& camera) {

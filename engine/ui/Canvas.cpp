@@ -38,7 +38,9 @@ void Canvas::Awake() {
     EventSystem::Ensure(*GetSceneObject()->GetRuntime());
 }
 
-void Canvas::OnEnable() { PlaceOnScreen(); }
+void Canvas::OnEnable() {
+    PlaceOnScreen();
+}
 
 bool Canvas::IsRootCanvas() const {
     for (SceneObject* p = GetSceneObject()->Parent(); p; p = p->Parent())
@@ -122,7 +124,9 @@ void Canvas::UpdateAll(Runtime& runtime) {
     }
 }
 
-void Canvas::Reset() { R() = Registry{}; }
+void Canvas::Reset() {
+    R() = Registry{};
+}
 
 SceneObject* CreateCanvasObject(std::string name, int sortingOrder, SceneObject* parent) {
     SceneObject* o = CreateUIObject(std::move(name), parent);

@@ -15,7 +15,7 @@ struct UiWalkState {
     bool blocksRaycasts = true;
     bool interactable = true;
     bool clipped = false;
-    Rect clip;  // world space (screen pixels, y up)
+    Rect clip;                 // world space (screen pixels, y up)
     Canvas* canvas = nullptr;  // nearest enabled canvas
 };
 

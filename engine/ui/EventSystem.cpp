@@ -63,7 +63,8 @@ EventSystem* EventSystem::Current() {
 }
 
 EventSystem* EventSystem::Ensure(Runtime& runtime) {
-    if (EventSystem* es = CurrentRef().Get(); es && es->_runtime == &runtime && !es->IsDestroyRequested()) return es;
+    if (EventSystem* es = CurrentRef().Get(); es && es->_runtime == &runtime && !es->IsDestroyRequested())
+        return es;
     SceneObject* o = runtime.CreateObject("EventSystem");
     runtime.DontDestroyOnLoad(o);
     return o->AddComponent<EventSystem>();
@@ -79,7 +80,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
         CanvasWalker::Walk(*layer, [&](Graphic& g, const UiWalkState& s) {
             if (!g.raycastTarget || !s.blocksRaycasts) return;
             if (s.clipped && !s.clip.Contains(point)) return;
-            auto* raycaster = s.canvas ? s.canvas->GetSceneObject()->GetComponent<GraphicRaycaster>() : nullptr;
+            auto* raycaster =
+                s.canvas ? s.canvas->GetSceneObject()->GetComponent<GraphicRaycaster>() : nullptr;
             if (!raycaster || !raycaster->Enabled()) return;
             if (!g.Raycast(point)) return;
             inLayer.push_back({Ref<SceneObject>(g.GetSceneObject()), &g, layer->EffectiveSortingOrder()});
@@ -142,7 +144,8 @@ void EventSystem::ProcessPointer(PointerEventData& p, Vector2 position, bool pre
     UpdateHover(p, hit);
     if (pressedNow) Press(p, hit);
     if (p.pressed) Drag(p);
-    if (p.pressed && !p.dragging && !p.longPressed && _runtime->UnscaledTime() - p.pressTime >= longPressSeconds) {
+    if (p.pressed && !p.dragging && !p.longPressed &&
+        _runtime->UnscaledTime() - p.pressTime >= longPressSeconds) {
         if (SceneObject* h = GetEventHandler<ILongPressHandler>(p.rawPointerPress.Get())) {
             p.longPressed = true;
             p.eligibleForClick = false;
@@ -162,7 +165,8 @@ void EventSystem::UpdateHover(PointerEventData& p, SceneObject* hit) {
         return std::find(v.begin(), v.end(), o) != v.end();
     };
     for (SceneObject* o : oldChain)
-        if (!contains(newChain, o)) Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& x) { x.OnPointerExit(p); });
+        if (!contains(newChain, o))
+            Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& x) { x.OnPointerExit(p); });
     p.pointerEnter = Ref<SceneObject>(hit);
     for (SceneObject* o : newChain)
         if (!contains(oldChain, o))
@@ -178,15 +182,15 @@ void EventSystem::Press(PointerEventData& p, SceneObject* hit) {
     p.longPressed = false;
     p.useDragThreshold = true;
     p.rawPointerPress = Ref<SceneObject>(hit);
-    SceneObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& x) { x.OnPointerDown(p); });
+    SceneObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& x) { x.OnPointerDown(p); });
     if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(hit);
     p.pointerPress = Ref<SceneObject>(pressed);
     SceneObject* drag = GetEventHandler<IDragHandler>(hit);
     p.pointerDrag = Ref<SceneObject>(drag);
     if (drag)
-        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& x) {
-            x.OnInitializePotentialDrag(p);
-        });
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& x) { x.OnInitializePotentialDrag(p); });
 }
 
 void EventSystem::Drag(PointerEventData& p) {

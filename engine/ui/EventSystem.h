@@ -79,7 +79,8 @@ public:
 
 private:
     static void Guarded(const std::function<void()>& fn);
-    void ProcessPointer(PointerEventData& p, Vector2 position, bool pressedNow, bool releasedNow, Vector2 scroll);
+    void ProcessPointer(PointerEventData& p, Vector2 position, bool pressedNow, bool releasedNow,
+                        Vector2 scroll);
     void UpdateHover(PointerEventData& p, SceneObject* hit);
     void Press(PointerEventData& p, SceneObject* hit);
     void Release(PointerEventData& p, SceneObject* hit);

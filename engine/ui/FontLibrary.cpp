@@ -26,20 +26,27 @@ State& S() {
     static State* s = new State;
     return *s;
 }
-int ClampSize(int s) { return std::clamp(s, 1, 512); }
+int ClampSize(int s) {
+    return std::clamp(s, 1, 512);
+}
 
 float ApproximateWidth(std::string_view text, int size) {
     float w = 0;
     for (char32_t c : Utf8::Decode(text)) {
-        if (c == ' ') w += 0.3f * size;
-        else if (Utf8::IsWide(c)) w += 1.0f * size;
-        else w += 0.55f * size;
+        if (c == ' ')
+            w += 0.3f * size;
+        else if (Utf8::IsWide(c))
+            w += 1.0f * size;
+        else
+            w += 0.55f * size;
     }
     return w;
 }
 }  // namespace
 
-const std::string& FontLibrary::FontPath() { return S().path; }
+const std::string& FontLibrary::FontPath() {
+    return S().path;
+}
 
 void FontLibrary::SetFontPath(std::string path) {
     Reset();
@@ -93,8 +100,10 @@ float FontLibrary::Width(std::string_view text, int pixelSize, int style) {
     float w;
     TTF_Font* f = Get(pixelSize, style);
     int iw = 0, ih = 0;
-    if (f && TTF_SizeUTF8(f, std::get<0>(key).c_str(), &iw, &ih) == 0) w = static_cast<float>(iw);
-    else w = ApproximateWidth(text, pixelSize);
+    if (f && TTF_SizeUTF8(f, std::get<0>(key).c_str(), &iw, &ih) == 0)
+        w = static_cast<float>(iw);
+    else
+        w = ApproximateWidth(text, pixelSize);
     if (s.widths.size() > 50000) s.widths.clear();
     s.widths.emplace(std::move(key), w);
     return w;

@@ -11,7 +11,9 @@ void Graphic::Awake() {
     if (!GetSceneObject()->GetComponent<RectTransform>()) GetSceneObject()->AddComponent<RectTransform>();
 }
 
-RectTransform* Graphic::GetRectTransform() const { return GetSceneObject()->GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+    return GetSceneObject()->GetComponent<RectTransform>();
+}
 
 void Graphic::AddQuad(std::vector<UIVertex>& mesh, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
                       Color c) {
@@ -34,7 +36,8 @@ void Graphic::Emit(DrawList& list, const UiWalkState& state) {
     float scale = state.canvas ? state.canvas->ScaleFactor() : 1.0f;
     Populate(mesh, tex, scale);
     for (auto& comp : GetSceneObject()->Components())
-        if (auto* e = dynamic_cast<BaseMeshEffect*>(comp.get()); e && e->IsActiveAndEnabled()) e->ModifyMesh(mesh);
+        if (auto* e = dynamic_cast<BaseMeshEffect*>(comp.get()); e && e->IsActiveAndEnabled())
+            e->ModifyMesh(mesh);
     if (mesh.empty()) return;
 
     ClipRect clip;

@@ -14,8 +14,10 @@ LayoutInput GridLayoutGroup::Input(int axis) {
     LayoutInput in;
     if (axis == 0) {
         int minCols, prefCols;
-        if (constraint == Constraint::FixedColumnCount) minCols = prefCols = cc;
-        else if (constraint == Constraint::FixedRowCount) minCols = prefCols = (count + cc - 1) / cc;
+        if (constraint == Constraint::FixedColumnCount)
+            minCols = prefCols = cc;
+        else if (constraint == Constraint::FixedRowCount)
+            minCols = prefCols = (count + cc - 1) / cc;
         else {
             minCols = 1;
             prefCols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
@@ -24,15 +26,19 @@ LayoutInput GridLayoutGroup::Input(int axis) {
         in.preferred = PaddingAlong(0) + (cellSize.x + spacing.x) * static_cast<float>(prefCols) - spacing.x;
     } else {
         int rows;
-        if (constraint == Constraint::FixedColumnCount) rows = (count + cc - 1) / cc;
-        else if (constraint == Constraint::FixedRowCount) rows = cc;
+        if (constraint == Constraint::FixedColumnCount)
+            rows = (count + cc - 1) / cc;
+        else if (constraint == Constraint::FixedRowCount)
+            rows = cc;
         else {
             float width = OwnRect() ? OwnRect()->GetRect().width : 0;
-            int perRow = std::max(1, static_cast<int>(std::floor((width - PaddingAlong(0) + spacing.x + 0.001f) /
-                                                                 (cellSize.x + spacing.x))));
+            int perRow =
+                std::max(1, static_cast<int>(std::floor((width - PaddingAlong(0) + spacing.x + 0.001f) /
+                                                        (cellSize.x + spacing.x))));
             rows = (count + perRow - 1) / perRow;
         }
-        in.min = in.preferred = PaddingAlong(1) + (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y;
+        in.min = in.preferred =
+            PaddingAlong(1) + (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y;
     }
     return in;
 }
@@ -55,14 +61,16 @@ void GridLayoutGroup::SetLayout(int axis) {
         cellsY = cc;
         if (count > cellsY) cellsX = (count + cellsY - 1) / cellsY;
     } else {
-        cellsX = cellSize.x + spacing.x <= 0
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((width - PaddingAlong(0) + spacing.x + 0.001f) /
-                                                               (cellSize.x + spacing.x))));
-        cellsY = cellSize.y + spacing.y <= 0
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((height - PaddingAlong(1) + spacing.y + 0.001f) /
-                                                               (cellSize.y + spacing.y))));
+        cellsX =
+            cellSize.x + spacing.x <= 0
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((width - PaddingAlong(0) + spacing.x + 0.001f) /
+                                                          (cellSize.x + spacing.x))));
+        cellsY =
+            cellSize.y + spacing.y <= 0
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((height - PaddingAlong(1) + spacing.y + 0.001f) /
+                                                          (cellSize.y + spacing.y))));
     }
     int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
     int perMain, actualX, actualY;
@@ -89,8 +97,10 @@ void GridLayoutGroup::SetLayout(int axis) {
         }
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 0, startX + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 1, startY + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 0,
+                          startX + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 1,
+                          startY + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
     }
 }
 

@@ -79,11 +79,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     float flexMultiplier = 0;
     float surplus = size - total.preferred;
     if (surplus > 0) {
-        if (total.flexible == 0) pos = GetStartOffset(axis, total.preferred - PaddingAlong(axis));
-        else flexMultiplier = surplus / total.flexible;
+        if (total.flexible == 0)
+            pos = GetStartOffset(axis, total.preferred - PaddingAlong(axis));
+        else
+            flexMultiplier = surplus / total.flexible;
     }
     float lerp = 0;
-    if (total.min != total.preferred) lerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
+    if (total.min != total.preferred)
+        lerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
     for (RectTransform* c : children) {
         float mn, pr, fl;
         ChildSizes(c, axis, mn, pr, fl);

@@ -9,8 +9,10 @@
 namespace engine {
 
 void Image::SetSprite(const Sprite* sprite) {
-    if (sprite) _sprite = *sprite;
-    else _sprite.reset();
+    if (sprite)
+        _sprite = *sprite;
+    else
+        _sprite.reset();
 }
 
 void Image::SetFillAmount(float amount) {
@@ -34,8 +36,10 @@ void Image::Populate(std::vector<UIVertex>& mesh, GraphicTexture& texture, float
         if (preserveAspect && _sprite->width > 0 && _sprite->height > 0 && r.width > 0 && r.height > 0) {
             float aspect = static_cast<float>(_sprite->width) / static_cast<float>(_sprite->height);
             Vector2 c = r.Center();
-            if (r.width / r.height > aspect) r = {c.x - r.height * aspect / 2, r.y, r.height * aspect, r.height};
-            else r = {r.x, c.y - r.width / aspect / 2, r.width, r.width / aspect};
+            if (r.width / r.height > aspect)
+                r = {c.x - r.height * aspect / 2, r.y, r.height * aspect, r.height};
+            else
+                r = {r.x, c.y - r.width / aspect / 2, r.width, r.width / aspect};
         }
     }
     if (type != Type::Filled) {
@@ -45,11 +49,15 @@ void Image::Populate(std::vector<UIVertex>& mesh, GraphicTexture& texture, float
     float f = _fillAmount;
     if (f <= 0) return;
     if (fillMethod == FillMethod::Horizontal) {
-        if (fillOrigin == 1) AddQuad(mesh, {r.XMax() - r.width * f, r.y}, r.Max(), {1 - f, 0}, {1, 1}, color);
-        else AddQuad(mesh, r.Min(), {r.x + r.width * f, r.YMax()}, {0, 0}, {f, 1}, color);
+        if (fillOrigin == 1)
+            AddQuad(mesh, {r.XMax() - r.width * f, r.y}, r.Max(), {1 - f, 0}, {1, 1}, color);
+        else
+            AddQuad(mesh, r.Min(), {r.x + r.width * f, r.YMax()}, {0, 0}, {f, 1}, color);
     } else if (fillMethod == FillMethod::Vertical) {
-        if (fillOrigin == 1) AddQuad(mesh, {r.x, r.YMax() - r.height * f}, r.Max(), {0, 1 - f}, {1, 1}, color);
-        else AddQuad(mesh, r.Min(), {r.XMax(), r.y + r.height * f}, {0, 0}, {1, f}, color);
+        if (fillOrigin == 1)
+            AddQuad(mesh, {r.x, r.YMax() - r.height * f}, r.Max(), {0, 1 - f}, {1, 1}, color);
+        else
+            AddQuad(mesh, r.Min(), {r.XMax(), r.y + r.height * f}, {0, 0}, {1, f}, color);
     } else if (f >= 1) {
         AddQuad(mesh, r.Min(), r.Max(), {0, 0}, {1, 1}, color);
     } else {
@@ -66,11 +74,13 @@ void Image::PopulateRadial(std::vector<UIVertex>& mesh, Rect r, Color c) const {
     float hw = r.width / 2, hh = r.height / 2;
     auto onEdge = [&](double a) {
         double cx = std::cos(a), cy = std::sin(a);
-        double t = std::min(std::abs(cx) > 1e-9 ? hw / std::abs(cx) : 1e30, std::abs(cy) > 1e-9 ? hh / std::abs(cy) : 1e30);
+        double t = std::min(std::abs(cx) > 1e-9 ? hw / std::abs(cx) : 1e30,
+                            std::abs(cy) > 1e-9 ? hh / std::abs(cy) : 1e30);
         return Vector2{centre.x + static_cast<float>(cx * t), centre.y + static_cast<float>(cy * t)};
     };
     std::vector<double> angles{start};
-    double cornerAngles[4] = {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw), std::atan2(-hh, hw)};
+    double cornerAngles[4] = {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw),
+                              std::atan2(-hh, hw)};
     // Corners inside the sweep, in sweep order.
     std::vector<double> inside;
     for (double ca : cornerAngles) {

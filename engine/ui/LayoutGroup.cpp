@@ -5,7 +5,9 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::OwnRect() const { return GetSceneObject()->GetComponent<RectTransform>(); }
+RectTransform* LayoutGroup::OwnRect() const {
+    return GetSceneObject()->GetComponent<RectTransform>();
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;

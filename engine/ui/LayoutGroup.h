@@ -31,7 +31,9 @@ public:
 
 protected:
     RectTransform* OwnRect() const;
-    float PaddingAlong(int axis) const { return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom; }
+    float PaddingAlong(int axis) const {
+        return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    }
     float AlignmentOnAxis(int axis) const;
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
     // Pins the child to the left (axis 0) or top (axis 1) edge at pos; size < 0 keeps its size.

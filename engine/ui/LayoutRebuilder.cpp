@@ -15,8 +15,9 @@ void Pass(SceneObject* o, int axis) {
         if (auto* f = o->GetComponent<ContentSizeFitter>(); f && f->Enabled()) {
             auto mode = axis == 0 ? f->horizontalFit : f->verticalFit;
             if (mode != ContentSizeFitter::FitMode::Unconstrained) {
-                float size = mode == ContentSizeFitter::FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
-                                                                         : LayoutUtility::GetPreferredSize(rt, axis);
+                float size = mode == ContentSizeFitter::FitMode::MinSize
+                                 ? LayoutUtility::GetMinSize(rt, axis)
+                                 : LayoutUtility::GetPreferredSize(rt, axis);
                 rt->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, size);
             }
         }

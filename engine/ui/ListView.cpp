@@ -161,6 +161,8 @@ SceneObject* ListView::GetRow(int index) const {
     return nullptr;
 }
 
-void ListView::LateUpdate() { UpdateRows(); }
+void ListView::LateUpdate() {
+    UpdateRows();
+}
 
 }  // namespace engine

@@ -23,7 +23,9 @@ struct Rect {
     constexpr Vector2 Min() const { return {x, y}; }
     constexpr Vector2 Max() const { return {x + width, y + height}; }
     // Half-open on the upper edges so neighbouring rectangles never both hold a point.
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     Rect Intersect(const Rect& o) const {
         float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
         float x1 = std::min(XMax(), o.XMax()), y1 = std::min(YMax(), o.YMax());

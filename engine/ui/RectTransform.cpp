@@ -173,8 +173,10 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     Adopt();
     Rect pr = ParentLocalRect();
-    if (axis == RectAxis::Horizontal) _sizeDelta.x = size - pr.width * (_anchorMax.x - _anchorMin.x);
-    else _sizeDelta.y = size - pr.height * (_anchorMax.y - _anchorMin.y);
+    if (axis == RectAxis::Horizontal)
+        _sizeDelta.x = size - pr.width * (_anchorMax.x - _anchorMin.x);
+    else
+        _sizeDelta.y = size - pr.height * (_anchorMax.y - _anchorMin.y);
     Refresh();
 }
 
@@ -186,6 +188,8 @@ SceneObject* CreateUIObject(std::string name, SceneObject* parent) {
     return o;
 }
 
-RectTransform* GetRectTransform(SceneObject* object) { return object ? object->GetComponent<RectTransform>() : nullptr; }
+RectTransform* GetRectTransform(SceneObject* object) {
+    return object ? object->GetComponent<RectTransform>() : nullptr;
+}
 
 }  // namespace engine

@@ -15,8 +15,12 @@ State& S() {
 }
 }  // namespace
 
-int Screen::Width() { return S().width; }
-int Screen::Height() { return S().height; }
+int Screen::Width() {
+    return S().width;
+}
+int Screen::Height() {
+    return S().height;
+}
 void Screen::SetSize(int width, int height) {
     S().width = width;
     S().height = height;
@@ -25,7 +29,11 @@ Rect Screen::SafeArea() {
     if (S().safeArea) return *S().safeArea;
     return {0, 0, static_cast<float>(S().width), static_cast<float>(S().height)};
 }
-void Screen::SetSafeArea(Rect area) { S().safeArea = area; }
-void Screen::Reset() { S() = State{}; }
+void Screen::SetSafeArea(Rect area) {
+    S().safeArea = area;
+}
+void Screen::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

@@ -43,13 +43,17 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) {
     Vector2 offset;
     if (horizontal) {
         float minOffset = view.XMin() - (cxMin + delta.x), maxOffset = view.XMax() - (cxMax + delta.x);
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical) {
         float minOffset = view.YMin() - (cyMin + delta.y), maxOffset = view.YMax() - (cyMax + delta.y);
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -106,7 +110,9 @@ Vector2 ScrollRect::PointerLocal(Vector2 screen) {
     return v ? v->WorldToLocal(screen) : screen;
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    _velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!content) return;
@@ -137,7 +143,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     SetContentAnchoredPosition(pos);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& e) {
     if (!content) return;

@@ -20,14 +20,19 @@ bool Selectable::IsInteractable() const {
     return _interactable && CanvasWalker::StateOf(GetSceneObject()).interactable;
 }
 
-void Selectable::OnEnable() { UpdateVisual(); }
+void Selectable::OnEnable() {
+    UpdateVisual();
+}
 
 void Selectable::OnDisable() {
     _pressed = _hovered = false;
-    if (Graphic* g = targetGraphic.Get(); g && transition == Transition::ColorTint) g->SetTint(Color::White());
+    if (Graphic* g = targetGraphic.Get(); g && transition == Transition::ColorTint)
+        g->SetTint(Color::White());
 }
 
-void Selectable::Update() { UpdateVisual(); }
+void Selectable::Update() {
+    UpdateVisual();
+}
 
 void Selectable::UpdateVisual() {
     Graphic* g = targetGraphic.Get();

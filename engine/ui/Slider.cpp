@@ -33,7 +33,9 @@ float Slider::NormalizedValue() const {
     if (_max == _min) return 0;
     return (_value - _min) / (_max - _min);
 }
-void Slider::SetNormalizedValue(float v) { SetValue(_min + (_max - _min) * std::clamp(v, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(_min + (_max - _min) * std::clamp(v, 0.0f, 1.0f));
+}
 
 void Slider::Set(float v, bool notify) {
     float c = Clamp(v);
@@ -56,15 +58,19 @@ void Slider::UpdateVisuals() {
         Vector2 mn{0, 0}, mx{1, 1};
         float& lo = vertical ? mn.y : mn.x;
         float& hi = vertical ? mx.y : mx.x;
-        if (reversed) lo = 1 - n;
-        else hi = n;
+        if (reversed)
+            lo = 1 - n;
+        else
+            hi = n;
         f->SetAnchors(mn, mx);
     }
     if (RectTransform* h = handleRect.Get()) {
         Vector2 mn{0, 0}, mx{1, 1};
         float pos = reversed ? 1 - n : n;
-        if (vertical) mn.y = mx.y = pos;
-        else mn.x = mx.x = pos;
+        if (vertical)
+            mn.y = mx.y = pos;
+        else
+            mn.x = mx.x = pos;
         h->SetAnchors(mn, mx);
     }
 }
@@ -96,6 +102,8 @@ void Slider::OnDrag(PointerEventData& e) {
     if (IsInteractable()) SetFromPointer(e.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
 }  // namespace engine

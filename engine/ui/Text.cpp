@@ -8,9 +8,13 @@
 
 namespace engine {
 
-void Text::SetText(std::string_view text) { _text = Utf8::Sanitize(text); }
+void Text::SetText(std::string_view text) {
+    _text = Utf8::Sanitize(text);
+}
 
-std::string Text::Visible() const { return supportRichText ? TextLayout::StripRichText(_text) : _text; }
+std::string Text::Visible() const {
+    return supportRichText ? TextLayout::StripRichText(_text) : _text;
+}
 
 Text::Key Text::CurrentKey() const {
     Rect r = GetRectTransform() ? GetRectTransform()->GetRect() : Rect{};
@@ -64,7 +68,9 @@ void Text::Recompute() {
     if (k.truncate && _layout.lineHeight > 0) {
         // Lines that start below the rectangle are dropped.
         size_t keep = 0;
-        while (keep < _layout.lines.size() && static_cast<float>(keep) * _layout.lineHeight < k.height - 0.01f) ++keep;
+        while (keep < _layout.lines.size() &&
+               static_cast<float>(keep) * _layout.lineHeight < k.height - 0.01f)
+            ++keep;
         _layout.lines.resize(keep);
         _layout.width = 0;
         for (auto& l : _layout.lines) _layout.width = std::max(_layout.width, l.width);
@@ -83,13 +89,16 @@ const TextLayoutResult& Text::Layout() {
 }
 
 float Text::PreferredWidth() {
-    return TextLayout::Layout(Visible(), std::max(1, fontSize), static_cast<int>(fontStyle), 0, lineSpacing).width;
+    return TextLayout::Layout(Visible(), std::max(1, fontSize), static_cast<int>(fontStyle), 0, lineSpacing)
+        .width;
 }
 
 float Text::PreferredHeight() {
     Rect r = GetRectTransform() ? GetRectTransform()->GetRect() : Rect{};
     float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(r.width, 1.0f) : 0;
-    return TextLayout::Layout(Visible(), std::max(1, fontSize), static_cast<int>(fontStyle), wrap, lineSpacing).height;
+    return TextLayout::Layout(Visible(), std::max(1, fontSize), static_cast<int>(fontStyle), wrap,
+                              lineSpacing)
+        .height;
 }
 
 void Text::Populate(std::vector<UIVertex>& mesh, GraphicTexture& texture, float canvasScale) {

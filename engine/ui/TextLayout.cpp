@@ -78,8 +78,10 @@ TextLayoutResult TextLayout::Layout(std::string_view text, int fontSize, int sty
     std::u32string all = Utf8::Decode(text);
     std::vector<std::u32string> paragraphs(1);
     for (char32_t c : all) {
-        if (c == '\n') paragraphs.emplace_back();
-        else if (c != '\r') paragraphs.back().push_back(c);
+        if (c == '\n')
+            paragraphs.emplace_back();
+        else if (c != '\r')
+            paragraphs.back().push_back(c);
     }
     auto width = [&](const std::string& s) { return FontLibrary::Width(s, fontSize, style); };
     auto emit = [&](std::string line) {

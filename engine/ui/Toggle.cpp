@@ -23,8 +23,12 @@ void Toggle::SetGroup(ToggleGroup* group) {
     }
 }
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOn(bool value) {
+    Set(value, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool value) {
+    Set(value, false);
+}
 
 void Toggle::Set(bool value, bool notify) {
     ToggleGroup* g = _group.Get();

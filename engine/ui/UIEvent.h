@@ -61,7 +61,7 @@ public:
     void AddListener(Fn fn) { Add(ListenerKey{}, std::move(fn), {}, false, false); }
     void AddListener(ListenerKey key, Fn fn) { Add(std::move(key), std::move(fn), {}, false, false); }
     template <class O, class C>
-        requires std::is_base_of_v<C, O>
+    requires std::is_base_of_v<C, O>
     void AddListener(O* object, void (C::*method)(Args...)) {
         C* owner = object;
         Ref<Object> ref;
@@ -70,8 +70,9 @@ public:
             ref = Ref<Object>(static_cast<Object*>(object));
             owned = true;
         }
-        Add(ListenerKey::Member(owner, method), [owner, method](Args... a) { (owner->*method)(a...); }, ref, owned,
-            false);
+        Add(
+            ListenerKey::Member(owner, method), [owner, method](Args... a) { (owner->*method)(a...); }, ref,
+            owned, false);
     }
     void AddPersistentListener(Fn fn) { Add(ListenerKey{}, std::move(fn), {}, false, true); }
 
@@ -79,7 +80,7 @@ public:
         std::erase_if(_items, [&](const Item& i) { return !i.persistent && i.key == key; });
     }
     template <class O, class C>
-        requires std::is_base_of_v<C, O>
+    requires std::is_base_of_v<C, O>
     void RemoveListener(O* object, void (C::*method)(Args...)) {
         const C* owner = object;
         RemoveListener(ListenerKey::Member(owner, method));

@@ -14,8 +14,10 @@ std::u32string Utf8::Decode(std::string_view s, bool* valid) {
         bool good = len > 0 && i + len <= s.size();
         for (int k = 1; good && k < len; ++k) {
             unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 0x2) good = false;
-            else cp = (cp << 6) | (cc & 0x3F);
+            if ((cc >> 6) != 0x2)
+                good = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
         }
         if (good) {
             // Overlong forms, surrogates and values past the last plane are not text.

@@ -38,12 +38,24 @@ void Frame(RectTransform* r, Vector2 min, Vector2 max, Vector2 pivot) {
     r->SetAnchorMax(max);
     r->SetPivot(pivot);
 }
-void SizeH(RectTransform* r, float w) { r->SetSizeWithCurrentAnchors(RectAxis::Horizontal, w); }
-void SizeV(RectTransform* r, float h) { r->SetSizeWithCurrentAnchors(RectAxis::Vertical, h); }
-void OffMinX(RectTransform* r, float v) { r->SetOffsetMin({v, r->OffsetMin().y}); }
-void OffMaxX(RectTransform* r, float v) { r->SetOffsetMax({v, r->OffsetMax().y}); }
-void OffMinY(RectTransform* r, float v) { r->SetOffsetMin({r->OffsetMin().x, v}); }
-void OffMaxY(RectTransform* r, float v) { r->SetOffsetMax({r->OffsetMax().x, v}); }
+void SizeH(RectTransform* r, float w) {
+    r->SetSizeWithCurrentAnchors(RectAxis::Horizontal, w);
+}
+void SizeV(RectTransform* r, float h) {
+    r->SetSizeWithCurrentAnchors(RectAxis::Vertical, h);
+}
+void OffMinX(RectTransform* r, float v) {
+    r->SetOffsetMin({v, r->OffsetMin().y});
+}
+void OffMaxX(RectTransform* r, float v) {
+    r->SetOffsetMax({v, r->OffsetMax().y});
+}
+void OffMinY(RectTransform* r, float v) {
+    r->SetOffsetMin({r->OffsetMin().x, v});
+}
+void OffMaxY(RectTransform* r, float v) {
+    r->SetOffsetMax({r->OffsetMax().x, v});
+}
 
 }  // namespace
 
@@ -124,7 +136,8 @@ void SetAnchors(RectTransform* rect, AnchorsType type, float x, float y, float w
             r->SetOffsetMin({x, height});
             r->SetOffsetMax({-width, -y});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -212,7 +225,8 @@ engine::Task<void> Glide(engine::Ref<RectTransform> content, int mask, std::func
             while (elapsed < duration) {
                 co_await engine::NextFrame(token);
                 if (!content) co_return;
-                elapsed += engine::Runtime::Current() ? engine::Runtime::Current()->UnscaledDeltaTime() : 0.0f;
+                elapsed +=
+                    engine::Runtime::Current() ? engine::Runtime::Current()->UnscaledDeltaTime() : 0.0f;
                 float t = std::min(1.0f, elapsed / duration);
                 float eased = 1 - (1 - t) * (1 - t);  // out-quad
                 content->SetAnchoredPosition(from + (to - from) * eased);
@@ -232,32 +246,34 @@ RectTransform* ContentOf(engine::ScrollRect* scrollView) {
     return c;
 }
 
-void StartAxisMove(engine::ScrollRect* scrollView, std::function<float()> target, std::function<float()> total,
-                   std::function<float()> viewLength, bool isX, float offset, float speed, bool instant,
-                   std::function<void()> completed) {
+void StartAxisMove(engine::ScrollRect* scrollView, std::function<float()> target,
+                   std::function<float()> total, std::function<float()> viewLength, bool isX, float offset,
+                   float speed, bool instant, std::function<void()> completed) {
     RectTransform* content = ContentOf(scrollView);
     auto cts = StartMove(content);
     auto destination = [=]() {
         float v = Reach(target(), offset, total(), viewLength());
         return isX ? Vector2{-v, 0} : Vector2{0, v};
     };
-    Glide(engine::Ref<RectTransform>(content), isX ? 1 : 2, destination, speed, instant, std::move(completed), cts)
+    Glide(engine::Ref<RectTransform>(content), isX ? 1 : 2, destination, speed, instant, std::move(completed),
+          cts)
         .Forget();
 }
 
 }  // namespace
 
 void Move(engine::ScrollRect* scrollView, std::function<float()> target, std::function<float()> total,
-          std::function<float()> viewLength, bool isX, float offset, float speed, std::function<void()> completed) {
-    StartAxisMove(scrollView, std::move(target), std::move(total), std::move(viewLength), isX, offset, speed, false,
-                  std::move(completed));
+          std::function<float()> viewLength, bool isX, float offset, float speed,
+          std::function<void()> completed) {
+    StartAxisMove(scrollView, std::move(target), std::move(total), std::move(viewLength), isX, offset, speed,
+                  false, std::move(completed));
 }
 
 void Move_NoTween(engine::ScrollRect* scrollView, std::function<float()> target, std::function<float()> total,
                   std::function<float()> viewLength, bool isX, float offset, float speed,
                   std::function<void()> completed) {
-    StartAxisMove(scrollView, std::move(target), std::move(total), std::move(viewLength), isX, offset, speed, true,
-                  std::move(completed));
+    StartAxisMove(scrollView, std::move(target), std::move(total), std::move(viewLength), isX, offset, speed,
+                  true, std::move(completed));
 }
 
 void Move(engine::ScrollRect* scrollView, std::function<Vector2()> target, std::function<Vector2()> total,
@@ -269,7 +285,8 @@ void Move(engine::ScrollRect* scrollView, std::function<Vector2()> target, std::
         Vector2 t = target(), s = total(), v = viewLength();
         return Vector2{-Reach(t.x, offset.x, s.x, v.x), Reach(t.y, offset.y, s.y, v.y)};
     };
-    Glide(engine::Ref<RectTransform>(content), 3, destination, speed, false, std::move(completed), cts).Forget();
+    Glide(engine::Ref<RectTransform>(content), 3, destination, speed, false, std::move(completed), cts)
+        .Forget();
 }
 
 void StopAllScrollMoves() {
@@ -327,14 +344,22 @@ namespace {
 void SetPositionAxis(engine::Transform& t, int axis, float value, bool isLocal) {
     Vector3 p = isLocal ? t.localPosition : t.Position();
     (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
-    if (isLocal) t.localPosition = p;
-    else t.SetPosition(p);
+    if (isLocal)
+        t.localPosition = p;
+    else
+        t.SetPosition(p);
 }
 }  // namespace
 
-void SetPositionX(engine::Transform& t, float v, bool isLocal) { SetPositionAxis(t, 0, v, isLocal); }
-void SetPositionY(engine::Transform& t, float v, bool isLocal) { SetPositionAxis(t, 1, v, isLocal); }
-void SetPositionZ(engine::Transform& t, float v, bool isLocal) { SetPositionAxis(t, 2, v, isLocal); }
+void SetPositionX(engine::Transform& t, float v, bool isLocal) {
+    SetPositionAxis(t, 0, v, isLocal);
+}
+void SetPositionY(engine::Transform& t, float v, bool isLocal) {
+    SetPositionAxis(t, 1, v, isLocal);
+}
+void SetPositionZ(engine::Transform& t, float v, bool isLocal) {
+    SetPositionAxis(t, 2, v, isLocal);
+}
 
 void SetSizeDeltaWidth(RectTransform* rect, float v) {
     Vector2 s = Need(rect)->SizeDelta();
@@ -363,7 +388,8 @@ engine::Canvas* AddCanvas(engine::SceneObject* object, bool show, int32_t order,
                           const std::string& layer, bool canClick) {
     if (!object || object->IsDestroyRequested()) return nullptr;
     auto* c = object->GetComponent<engine::Canvas>();
-    if (!object->ActiveInHierarchy()) engine::Log::Error("[Expansion]改变 " + object->name + " overrideSorting 失败");
+    if (!object->ActiveInHierarchy())
+        engine::Log::Error("[Expansion]改变 " + object->name + " overrideSorting 失败");
     if (!show) {
         if (c) c->overrideSorting = false;
         return c;
@@ -397,8 +423,10 @@ void DestoryChild(engine::Transform& parent, bool includeNoShown, bool isImmedia
     for (auto& c : children) {
         engine::SceneObject* o = c.Get();
         if (!o) continue;
-        if (isImmediate) o->GetRuntime()->DestroyImmediate(o);
-        else o->GetRuntime()->Destroy(o);
+        if (isImmediate)
+            o->GetRuntime()->DestroyImmediate(o);
+        else
+            o->GetRuntime()->Destroy(o);
     }
 }
 
@@ -426,8 +454,12 @@ Vector3 ConvertToOverlayWorldPos(engine::Camera* camera, engine::Canvas* overlay
     return {s.x, s.y, overlay->GetTransform().Position().z};
 }
 
-std::string DataPath() { return "jar:file:" + engine::Application::DataDir() + "!/assets/"; }
-std::string StreamingAssetsPath() { return DataPath(); }
+std::string DataPath() {
+    return "jar:file:" + engine::Application::DataDir() + "!/assets/";
+}
+std::string StreamingAssetsPath() {
+    return DataPath();
+}
 
 }  // namespace Expansion
 }  // namespace JQ

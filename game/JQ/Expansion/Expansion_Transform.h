@@ -125,8 +125,9 @@ void SetAnchoredPositionZ(engine::RectTransform* rect, float value);
 
 // Gives an object a drawing layer of its own with a sorting order (show), or hands the sorting
 // back to its parent canvas (not show). The canvas argument is not used.
-engine::Canvas* AddCanvas(engine::SceneObject* object, bool show, int32_t order = 0, engine::Canvas* canvas = nullptr,
-                          const std::string& layer = "Default", bool canClick = true);
+engine::Canvas* AddCanvas(engine::SceneObject* object, bool show, int32_t order = 0,
+                          engine::Canvas* canvas = nullptr, const std::string& layer = "Default",
+                          bool canClick = true);
 void RemoveCanvas(engine::SceneObject* object);
 
 // Destroys the children (only the active ones when includeNoShown is false), at once or at the
@@ -150,7 +151,7 @@ std::string StreamingAssetsPath();
 template <>
 struct engine::EnumTraits<JQ::AnchorsType> {
     static constexpr std::array<std::string_view, 16> names{
-        "Top_Left",       "Top_Center",     "Top_Right",     "Top_Stretch",   "Center_Left",   "Center_Center",
-        "Center_Right",   "Center_Stretch", "Bottom_Left",   "Bottom_Center", "Bottom_Right",  "Bottom_Stretch",
-        "Stretch_Left",   "Stretch_Center", "Stretch_Right", "Stretch_Stretch"};
+        "Top_Left",     "Top_Center",     "Top_Right",     "Top_Stretch",    "Center_Left",  "Center_Center",
+        "Center_Right", "Center_Stretch", "Bottom_Left",   "Bottom_Center",  "Bottom_Right", "Bottom_Stretch",
+        "Stretch_Left", "Stretch_Center", "Stretch_Right", "Stretch_Stretch"};
 };

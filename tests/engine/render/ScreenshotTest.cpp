@@ -153,8 +153,8 @@ TEST(Screenshot, CastleWritesADesignSizedPng) {
     std::string file = (std::filesystem::temp_directory_path() / "castle_cli_screenshot.png").string();
     std::string dataDir = (std::filesystem::temp_directory_path() / "castle_cli_data").string();
     std::filesystem::remove(file);
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy '") + CASTLE_BINARY + "' --frames 30 --data-dir '" + dataDir +
-                      "' --screenshot '" + file + "' 2>/dev/null";
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy '") + CASTLE_BINARY + "' --frames 30 --data-dir '" +
+                      dataDir + "' --screenshot '" + file + "' 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     Picture p(file);
     ASSERT_TRUE(p.Ok());

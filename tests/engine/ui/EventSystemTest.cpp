@@ -17,7 +17,11 @@ using engine::test::AddImage;
 
 namespace {
 
-struct Recorder : Component, IPointerClickHandler, ILongPressHandler, IPointerEnterHandler, IPointerExitHandler {
+struct Recorder : Component,
+                  IPointerClickHandler,
+                  ILongPressHandler,
+                  IPointerEnterHandler,
+                  IPointerExitHandler {
     std::vector<std::string>* log = nullptr;
     void Note(const char* what) { log->push_back(GetSceneObject()->name + ":" + what); }
     void OnPointerClick(PointerEventData&) override { Note("click"); }

@@ -62,8 +62,9 @@ TEST(Layout, FitterSizesAColumnToItsTexts) {
         SceneObject* t = CreateUIObject("line", col);
         auto* text = t->AddComponent<Text>();
         text->fontSize = 20;
-        text->SetText(i == 1 ? "a long line that wraps over the width of three hundred units, twice over at least"
-                             : "short");
+        text->SetText(
+            i == 1 ? "a long line that wraps over the width of three hundred units, twice over at least"
+                   : "short");
     }
     w.runtime.Step();  // the frame lays the canvas out
     float h0 = col->GetChild(0)->GetComponent<RectTransform>()->GetRect().height;

@@ -115,8 +115,10 @@ TEST(Expansion_Transform, MoveBringsARowIntoView) {
         content->SetAnchoredPosition({0, 0});
         bool done = false;
         auto f = [](float v) { return std::function<float()>([v] { return v; }); };
-        if (tween) Expansion::Move(scroll, f(target), f(2000), f(800), isX, 100, 2000, [&] { done = true; });
-        else Expansion::Move_NoTween(scroll, f(target), f(2000), f(800), isX, 100, 2000, [&] { done = true; });
+        if (tween)
+            Expansion::Move(scroll, f(target), f(2000), f(800), isX, 100, 2000, [&] { done = true; });
+        else
+            Expansion::Move_NoTween(scroll, f(target), f(2000), f(800), isX, 100, 2000, [&] { done = true; });
         for (int i = 0; i < 120 && !done; ++i) rt.Step();
         EXPECT_TRUE(done);
         return isX ? content->AnchoredPosition().x : content->AnchoredPosition().y;
