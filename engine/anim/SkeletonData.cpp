@@ -1,0 +1,103 @@
+#include "engine/anim/SkeletonData.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+const SkeletonClip* SkeletonData::FindClip(const std::string& name) const {
+    for (const auto& c : clips)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::ordered_json& json, const std::string& id) {
+    auto warn = [&id](const std::string& what) { Log::Warning("[Skeleton] " + id + ": " + what); };
+    if (!json.is_object() || !json.contains("clips") || !json["clips"].is_object()) {
+        warn("the clip table has no \"clips\" object");
+        return nullptr;
+    }
+    auto data = std::make_shared<SkeletonData>();
+    data->id = json.value("id", id);
+    if (json.contains("defaultAnimation") && json["defaultAnimation"].is_string())
+        data->defaultAnimation = json["defaultAnimation"].get<std::string>();
+    for (const auto& [name, c] : json["clips"].items()) {
+        if (!c.is_object() || !c.contains("duration") || !c["duration"].is_number()) {
+            warn("clip \"" + name + "\" has no duration and is skipped");
+            continue;
+        }
+        SkeletonClip clip;
+        clip.name = name;
+        clip.duration = c["duration"].get<float>();
+        if (!(clip.duration >= 0)) {
+            warn("clip \"" + name + "\" has a negative duration and is skipped");
+            continue;
+        }
+        if (c.contains("loop") && c["loop"].is_boolean()) clip.loop = c["loop"].get<bool>();
+        if (c.contains("events") && c["events"].is_array()) {
+            for (const auto& e : c["events"]) {
+                if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("time") ||
+                    !e["time"].is_number()) {
+                    warn("clip \"" + name + "\" has an event without name or time");
+                    continue;
+                }
+                SkeletonEventData ev;
+                ev.name = e["name"].get<std::string>();
+                ev.time = std::clamp(e["time"].get<float>(), 0.0f, clip.duration);
+                if (e.contains("value") && e["value"].is_string()) ev.value = e["value"].get<std::string>();
+                clip.events.push_back(std::move(ev));
+            }
+            std::stable_sort(clip.events.begin(), clip.events.end(),
+                             [](const auto& a, const auto& b) { return a.time < b.time; });
+        }
+        data->clips.push_back(std::move(clip));
+    }
+    return data;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::LoadFile(const std::string& path, const std::string& id) {
+    std::ifstream in(path);
+    if (!in) return nullptr;
+    try {
+        auto json = nlohmann::ordered_json::parse(in);
+        return FromJson(json, id);
+    } catch (const std::exception& e) {
+        Log::Warning("[Skeleton] " + id + ": " + e.what());
+        return nullptr;
+    }
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const SkeletonData>> cache;
+    return cache;
+}
+std::string PathOf(const std::string& id) { return Application::AssetsDir() + "/skeletons/" + id + ".json"; }
+bool ValidId(const std::string& id) {
+    // Ids name files: keep them to one plain file name.
+    return !id.empty() && id.find_first_of("/\\") == std::string::npos && id != "." && id != "..";
+}
+}  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonLibrary::Get(const std::string& id) {
+    std::string key = Application::AssetsDir() + "|" + id;
+    if (auto it = Cache().find(key); it != Cache().end()) return it->second;
+    std::shared_ptr<const SkeletonData> data;
+    if (ValidId(id)) data = SkeletonData::LoadFile(PathOf(id), id);
+    if (!data) Log::Warning("[Skeleton] no skeleton data \"" + id + "\"");
+    Cache()[key] = data;
+    return data;
+}
+
+bool SkeletonLibrary::Exists(const std::string& id) {
+    return ValidId(id) && std::filesystem::is_regular_file(PathOf(id));
+}
+
+void SkeletonLibrary::Reset() { Cache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// A named moment of a clip, such as the frame an attack lands.
+struct SkeletonEventData {
+    std::string name;
+    float time = 0;
+    std::string value;  // optional payload
+};
+
+struct SkeletonClip {
+    std::string name;
+    float duration = 0;
+    bool loop = false;  // how the clip plays when a caller does not say
+    std::vector<SkeletonEventData> events;  // by time
+};
+
+// The clip table of one skeleton id, authored as assets/skeletons/<id>.json:
+//   {"id": "castle", "defaultAnimation": "zc",
+//    "clips": {"zc": {"duration": 1.2, "loop": true},
+//              "atk": {"duration": 0.6, "events": [{"name": "atk", "time": 0.35}]}}}
+// This stands in for skeletal animation: timing, loops and events, no bones.
+class SkeletonData {
+public:
+    std::string id;
+    std::string defaultAnimation;
+    std::vector<SkeletonClip> clips;  // file order
+
+    const SkeletonClip* FindClip(const std::string& name) const;
+
+    // Reads a clip table; problems are logged under "[Skeleton]" and the bad parts skipped.
+    // Returns null when nothing usable is there.
+    static std::shared_ptr<SkeletonData> FromJson(const nlohmann::ordered_json& json, const std::string& id);
+    static std::shared_ptr<SkeletonData> LoadFile(const std::string& path, const std::string& id);
+};
+
+// Clip tables by skeleton id from the assets folder, each read once.
+class SkeletonLibrary {
+public:
+    // The table of that id, or null (with a warning) when there is none.
+    static std::shared_ptr<const SkeletonData> Get(const std::string& id);
+    static bool Exists(const std::string& id);
+    static void Reset();
+};
+
+}  // namespace engine
