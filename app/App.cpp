@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Content/GameScenes.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -105,6 +106,8 @@ int Run(const AppOptions& options) {
     if (!options.headless) {
         platform = engine::CreateSdlPlatform({});
         if (!platform) return 1;
+        // No sound device is no reason to stop: the null backend takes the sounds then.
+        if (auto audio = engine::CreateSdlMixerBackend()) engine::Audio::SetBackend(std::move(audio));
     } else {
         platform = std::make_unique<engine::HeadlessPlatform>();
     }
@@ -131,6 +134,7 @@ int Run(const AppOptions& options) {
         }
         runtime.Quit();
     }
+    engine::Audio::Reset();  // close the device before the window layer shuts SDL down
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     return exitCode;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/scene/Component.h"
 

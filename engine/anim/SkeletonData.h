@@ -40,13 +40,4 @@ public:
     static std::shared_ptr<SkeletonData> LoadFile(const std::string& path, const std::string& id);
 };
 
-// Clip tables by skeleton id from the assets folder, each read once.
-class SkeletonLibrary {
-public:
-    // The table of that id, or null (with a warning) when there is none.
-    static std::shared_ptr<const SkeletonData> Get(const std::string& id);
-    static bool Exists(const std::string& id);
-    static void Reset();
-};
-
 }  // namespace engine

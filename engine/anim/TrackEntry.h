@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/scene/Object.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 
