@@ -7,7 +7,8 @@ namespace engine {
 
 // Tweens and callbacks on one timeline. Build it before its first update: a tween placed in a
 // sequence leaves the manager and is moved only by the sequence (its own delay and loops count
-// inside its slot). Sequences play forward; a yoyo loop on a sequence restarts it instead.
+// inside its slot, read when it is placed). Sequences play forward; a yoyo loop on a sequence
+// restarts it instead. A nested tween whose target is destroyed simply stops changing it.
 class Sequence : public Tween {
 public:
     Sequence() = default;

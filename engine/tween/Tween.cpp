@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include <limits>
+
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -100,7 +102,7 @@ void Tween::Complete() {
         TweenManager::KillCore(*_core, !_core->Infinite());
         return;
     }
-    if (!_core->complete) _core->Goto(_core->FullDuration());
+    if (!_core->complete) _core->Goto(std::numeric_limits<double>::infinity());
 }
 
 Task<void> Tween::AwaitCompletion() const {

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -40,6 +41,7 @@ TweenManager& TweenManager::Current() {
     if (!rt) throw std::logic_error("Tweens need a running Runtime");
     if (auto it = Registry().find(rt); it != Registry().end())
         if (auto mgr = it->second.lock()) return *mgr;
+    std::erase_if(Registry(), [](const auto& entry) { return entry.second.expired(); });
     auto mgr = std::make_shared<TweenManager>(*rt);
     Registry()[rt] = mgr;
     rt->AddSystem(FramePhase::AfterTasks,
@@ -51,7 +53,8 @@ void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) { _tweens.push_b
 
 void TweenManager::KillCore(detail::TweenCore& core, bool complete) {
     if (core.killed) return;
-    if (complete && !core.complete && !core.Infinite()) core.Goto(core.FullDuration());
+    // To the very end: a speed-based tween only knows its length once it has started.
+    if (complete && !core.complete && !core.Infinite()) core.Goto(std::numeric_limits<double>::infinity());
     core.MarkKilled(true);
 }
 

@@ -352,3 +352,16 @@ TEST(TweenTest, ACallbackThatThrowsIsLoggedAndEndsOnlyItsTween) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TweenTest, KillWithCompleteFinishesASpeedBasedTweenThatNeverStarted) {
+    Runtime rt(RuntimeOptions{0.25});
+    SceneObject* o = rt.CreateObject("o");
+    auto t = Tweens::LocalMove(o->GetTransform(), {100, 0, 0}, 1.0f).SetSpeedBased();
+    t.Kill(true);
+    EXPECT_EQ(o->GetTransform().localPosition, (Vector3{100, 0, 0}));
+    EXPECT_TRUE(t.IsComplete());
+}
+
+}  // namespace
