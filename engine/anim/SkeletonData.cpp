@@ -1,7 +1,6 @@
 #include "engine/anim/SkeletonData.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -55,18 +54,6 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::ordered_jso
         data->clips.push_back(std::move(clip));
     }
     return data;
-}
-
-std::shared_ptr<SkeletonData> SkeletonData::LoadFile(const std::string& path, const std::string& id) {
-    std::ifstream in(path);
-    if (!in) return nullptr;
-    try {
-        auto json = nlohmann::ordered_json::parse(in);
-        return FromJson(json, id);
-    } catch (const std::exception& e) {
-        Log::Warning("[Skeleton] " + id + ": " + e.what());
-        return nullptr;
-    }
 }
 
 }  // namespace engine

@@ -37,7 +37,6 @@ public:
     // Reads a clip table; problems are logged under "[Skeleton]" and the bad parts skipped.
     // Returns null when nothing usable is there.
     static std::shared_ptr<SkeletonData> FromJson(const nlohmann::ordered_json& json, const std::string& id);
-    static std::shared_ptr<SkeletonData> LoadFile(const std::string& path, const std::string& id);
 };
 
 }  // namespace engine

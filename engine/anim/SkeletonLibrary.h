@@ -3,14 +3,17 @@
 #include <string>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/resources/FileAssets.h"
 
 namespace engine {
 
 // Clip tables by skeleton id from the assets folder, each read once.
 class SkeletonLibrary {
 public:
-    // The table of that id, or null (with a warning) when there is none.
+    // assets/skeletons/<id>.json, or null (with a warning) when there is none.
     static std::shared_ptr<const SkeletonData> Get(const std::string& id);
+    // The table a resource record points at; its id is the asset's name.
+    static std::shared_ptr<const SkeletonData> FromAsset(const SkeletonDataAsset& asset);
     static bool Exists(const std::string& id);
     static void Reset();
 };

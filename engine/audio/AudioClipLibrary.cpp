@@ -1,12 +1,11 @@
 #include "engine/audio/AudioClipLibrary.h"
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ResourceStore.h"
 
 namespace engine {
 
@@ -16,30 +15,40 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& Clips() {
     return clips;
 }
 bool ValidName(const std::string& n) { return !n.empty() && n.find_first_of("/\\") == std::string::npos && n != ".."; }
-std::string PathOf(const std::string& n) { return Application::AssetsDir() + "/audio/" + n + ".json"; }
 }  // namespace
 
-std::shared_ptr<const AudioClip> AudioClipLibrary::Get(const std::string& name) {
-    std::string key = Application::AssetsDir() + "|" + name;
+std::shared_ptr<const AudioClip> AudioClipLibrary::FromPath(const std::string& path, const std::string& name) {
+    std::string key = Application::AssetsDir() + "|" + path;
     if (auto it = Clips().find(key); it != Clips().end()) return it->second;
     std::shared_ptr<const AudioClip> clip;
-    if (ValidName(name)) {
-        std::ifstream in(PathOf(name));
-        if (in) {
+    if (ResourceStore::IsSafePath(path)) {
+        if (auto text = ResourceStore::ReadText(path)) {
             try {
-                clip = AudioSynth::Render(nlohmann::ordered_json::parse(in), name);
+                clip = AudioSynth::Render(nlohmann::ordered_json::parse(*text), name);
             } catch (const std::exception& e) {
                 Log::Warning("[Audio] " + name + ": " + e.what());
             }
         }
     }
-    if (!clip) Log::Warning("[Audio] no sound \"" + name + "\"");
+    if (!clip) Log::Warning("[Audio] no sound \"" + name + "\" at " + path);
     Clips()[key] = clip;
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClipLibrary::Get(const std::string& name) {
+    if (!ValidName(name)) {
+        Log::Warning("[Audio] no sound \"" + name + "\"");
+        return nullptr;
+    }
+    return FromPath("audio/" + name + ".json", name);
+}
+
+std::shared_ptr<const AudioClip> AudioClipLibrary::FromAsset(const SoundClipAsset& asset) {
+    return FromPath(asset.path, asset.name);
+}
+
 bool AudioClipLibrary::Exists(const std::string& name) {
-    return ValidName(name) && std::filesystem::is_regular_file(PathOf(name));
+    return ValidName(name) && ResourceStore::Exists("audio/" + name + ".json");
 }
 
 void AudioClipLibrary::Reset() { Clips().clear(); }

@@ -6,7 +6,9 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonLibrary.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ResourceStore.h"
 
 using namespace engine;
 
@@ -73,6 +75,27 @@ TEST(AnimationContentTest, AnimatorControllersHaveTheStatesAndTriggersInUse) {
     EXPECT_TRUE(tab->FindClip("SelectGroup_ScaleShow") && tab->FindClip("SelectGroup_ScaleHide"));
     EXPECT_TRUE(camera->FindParameter("shake") && camera->FindParameter("big shake"));
     EXPECT_EQ(logs.Count(LogLevel::Warning), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimationContentTest, ResourceRecordsReachSoundsAndSkeletons) {
+    LogCapture logs;
+    auto sound = ResourceStore::Load<SoundClipAsset>("audio/Button.json");
+    ASSERT_NE(sound, nullptr);
+    auto clip = AudioClipLibrary::FromAsset(*sound);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, "Button");
+    EXPECT_EQ(AudioClipLibrary::Get("Button"), clip);  // one rendering per file
+    auto skeleton = ResourceStore::Load<SkeletonDataAsset>("skeletons/archer.json");
+    ASSERT_NE(skeleton, nullptr);
+    auto data = SkeletonLibrary::FromAsset(*skeleton);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->id, "archer");
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 0);
+    AudioClipLibrary::Reset();
 }
 
 }  // namespace
