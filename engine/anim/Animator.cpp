@@ -30,7 +30,9 @@ std::vector<const AnimationClip*> Animator::Clips() const {
     return out;
 }
 
-bool Animator::HasState(const std::string& name) const { return _controller && _controller->FindState(name); }
+bool Animator::HasState(const std::string& name) const {
+    return _controller && _controller->FindState(name);
+}
 
 void Animator::Enter(const AnimatorState* state, double time) {
     // Offsets belong to the state that made them: back to the rest position.
@@ -108,24 +110,31 @@ void Animator::ApplyCurves() {
     if (!_clip || _clip->curves.empty()) return;
     SceneObject* owner = GetSceneObject();
     double len = _clip->length;
-    float t = static_cast<float>(len <= 0 ? 0.0 : (_clip->loop ? std::fmod(_time, len) : std::min(_time, len)));
+    float t =
+        static_cast<float>(len <= 0 ? 0.0 : (_clip->loop ? std::fmod(_time, len) : std::min(_time, len)));
     for (const auto& curve : _clip->curves) {
         float v = curve.Sample(t);
         const std::string& p = curve.property;
         if (owner && (p == "scale" || p == "scaleX" || p == "scaleY" || p == "rotationZ" || p == "offsetX" ||
                       p == "offsetY")) {
             Transform& tr = owner->GetTransform();
-            if (p == "scale") tr.localScale = {v, v, v};
-            else if (p == "scaleX") tr.localScale.x = v;
-            else if (p == "scaleY") tr.localScale.y = v;
-            else if (p == "rotationZ") tr.localRotationZ = v;
+            if (p == "scale")
+                tr.localScale = {v, v, v};
+            else if (p == "scaleX")
+                tr.localScale.x = v;
+            else if (p == "scaleY")
+                tr.localScale.y = v;
+            else if (p == "rotationZ")
+                tr.localRotationZ = v;
             else {
                 if (!_hasRest) {
                     _hasRest = true;
                     _restPosition = tr.localPosition;
                 }
-                if (p == "offsetX") tr.localPosition.x = _restPosition.x + v;
-                else tr.localPosition.y = _restPosition.y + v;
+                if (p == "offsetX")
+                    tr.localPosition.x = _restPosition.x + v;
+                else
+                    tr.localPosition.y = _restPosition.y + v;
             }
         } else if (auto it = _bound.find(p); it != _bound.end() && it->second) {
             it->second(v);
@@ -145,7 +154,9 @@ void Animator::SetTrigger(const std::string& name) {
     if (std::find(_triggers.begin(), _triggers.end(), name) == _triggers.end()) _triggers.push_back(name);
 }
 
-void Animator::ResetTrigger(const std::string& name) { std::erase(_triggers, name); }
+void Animator::ResetTrigger(const std::string& name) {
+    std::erase(_triggers, name);
+}
 
 void Animator::SetBool(const std::string& name, bool value) {
     if (ParameterKnown(name)) _values[name] = value ? 1.0f : 0.0f;

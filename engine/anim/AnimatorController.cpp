@@ -61,7 +61,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                     for (const auto& [prop, keys] : j["curves"].items()) {
                         AnimationCurve curve{prop, {}};
                         for (const auto& k : keys)
-                            if (k.is_array() && k.size() == 2) curve.keys.emplace_back(k[0].get<float>(), k[1].get<float>());
+                            if (k.is_array() && k.size() == 2)
+                                curve.keys.emplace_back(k[0].get<float>(), k[1].get<float>());
                         std::stable_sort(curve.keys.begin(), curve.keys.end(),
                                          [](const auto& a, const auto& b) { return a.first < b.first; });
                         clip.curves.push_back(std::move(curve));
@@ -80,7 +81,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                 }
                 s.clip = j.value("clip", s.name);
                 s.speed = j.value("speed", 1.0f);
-                if (!c->FindClip(s.clip)) warn("state \"" + s.name + "\" plays a missing clip \"" + s.clip + "\"");
+                if (!c->FindClip(s.clip))
+                    warn("state \"" + s.name + "\" plays a missing clip \"" + s.clip + "\"");
                 c->states.push_back(std::move(s));
             }
         }
@@ -89,9 +91,12 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                 AnimatorParameter p;
                 p.name = j.value("name", std::string());
                 std::string type = j.value("type", std::string("trigger"));
-                if (type == "bool") p.type = AnimatorParameterType::Bool;
-                else if (type == "float") p.type = AnimatorParameterType::Float;
-                else if (type == "int") p.type = AnimatorParameterType::Int;
+                if (type == "bool")
+                    p.type = AnimatorParameterType::Bool;
+                else if (type == "float")
+                    p.type = AnimatorParameterType::Float;
+                else if (type == "int")
+                    p.type = AnimatorParameterType::Int;
                 p.defaultValue = j.value("default", 0.0f);
                 if (!p.name.empty()) c->parameters.push_back(std::move(p));
             }
@@ -147,6 +152,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Get(const std::str
     return c;
 }
 
-void AnimatorController::ResetCache() { Cache().clear(); }
+void AnimatorController::ResetCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

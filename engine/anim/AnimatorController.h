@@ -1,10 +1,9 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -71,7 +70,8 @@ public:
     const AnimatorParameter* FindParameter(const std::string& name) const;
 
     // Problems are logged under "[Animator]"; null when nothing usable is there.
-    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::ordered_json& json, const std::string& id);
+    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::ordered_json& json,
+                                                        const std::string& id);
     // From assets/animators/<id>.json, read once per id.
     static std::shared_ptr<const AnimatorController> Get(const std::string& id);
     static void ResetCache();

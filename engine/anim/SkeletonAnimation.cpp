@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
-#include "engine/anim/SkeletonLibrary.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -62,7 +62,8 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, const std::s
     entry->_data = _data;
     entry->_clip = _data ? _data->FindClip(name) : nullptr;
     if (!entry->_clip) {
-        std::string who = _data ? _data->id : (skeletonDataId.empty() ? std::string("(no data)") : skeletonDataId);
+        std::string who =
+            _data ? _data->id : (skeletonDataId.empty() ? std::string("(no data)") : skeletonDataId);
         Log::Warning("[Skeleton] " + who + ": no animation \"" + name + "\"");
     }
     return entry;
@@ -77,7 +78,7 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, const std
 }
 
 std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, const std::string& name, bool loop,
-                                                             float delay) {
+                                                            float delay) {
     Track& t = TrackAt(track);
     auto entry = MakeEntry(track, name, loop);
     std::shared_ptr<TrackEntry> last = !t.queue.empty() ? t.queue.back() : t.current;
@@ -91,8 +92,10 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, const std
         double len = last->Duration();
         // A queued entry has not started: its time counts from 0.
         double lastTime = last == t.current ? last->_trackTime : 0.0;
-        if (len > 0) d += last->_loop ? len * (1 + std::floor(lastTime / len)) : std::max(len, lastTime);
-        else d = std::max(0.0, lastTime);
+        if (len > 0)
+            d += last->_loop ? len * (1 + std::floor(lastTime / len)) : std::max(len, lastTime);
+        else
+            d = std::max(0.0, lastTime);
     }
     entry->_delay = d;
     t.queue.push_back(entry);
@@ -104,13 +107,17 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::GetCurrent(int track) const {
     return _tracks[static_cast<size_t>(track)].current;
 }
 
-void SkeletonAnimation::ClearTracks() { _tracks.clear(); }
-
-void SkeletonAnimation::ClearTrack(int track) {
-    if (track >= 0 && static_cast<size_t>(track) < _tracks.size()) _tracks[static_cast<size_t>(track)] = Track{};
+void SkeletonAnimation::ClearTracks() {
+    _tracks.clear();
 }
 
-bool SkeletonAnimation::Fire(int track, const std::shared_ptr<TrackEntry>& entry, const SkeletonEventData& ev) {
+void SkeletonAnimation::ClearTrack(int track) {
+    if (track >= 0 && static_cast<size_t>(track) < _tracks.size())
+        _tracks[static_cast<size_t>(track)] = Track{};
+}
+
+bool SkeletonAnimation::Fire(int track, const std::shared_ptr<TrackEntry>& entry,
+                             const SkeletonEventData& ev) {
     Ref<SkeletonAnimation> self(this);
     SkeletonEvent e{ev.name, ev.time, ev.value};
     entry->_event.Call(*entry, e);

@@ -58,7 +58,9 @@ public:
         return _complete.Add(std::move(fn), owner);
     }
     bool RemoveCompleteListener(int id) { return _complete.Remove(id); }
-    int AddEventListener(TrackEventHandler fn, Object* owner = nullptr) { return _event.Add(std::move(fn), owner); }
+    int AddEventListener(TrackEventHandler fn, Object* owner = nullptr) {
+        return _event.Add(std::move(fn), owner);
+    }
     bool RemoveEventListener(int id) { return _event.Remove(id); }
 
     void Awake() override;

@@ -12,7 +12,8 @@ const SkeletonClip* SkeletonData::FindClip(const std::string& name) const {
     return nullptr;
 }
 
-std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::ordered_json& json, const std::string& id) {
+std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::ordered_json& json,
+                                                     const std::string& id) {
     auto warn = [&id](const std::string& what) { Log::Warning("[Skeleton] " + id + ": " + what); };
     if (!json.is_object() || !json.contains("clips") || !json["clips"].is_object()) {
         warn("the clip table has no \"clips\" object");

@@ -1,9 +1,8 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -17,7 +16,7 @@ struct SkeletonEventData {
 struct SkeletonClip {
     std::string name;
     float duration = 0;
-    bool loop = false;  // how the clip plays when a caller does not say
+    bool loop = false;                      // how the clip plays when a caller does not say
     std::vector<SkeletonEventData> events;  // by time
 };
 

@@ -52,6 +52,8 @@ bool SkeletonLibrary::Exists(const std::string& id) {
     return ValidId(id) && ResourceStore::Exists("skeletons/" + id + ".json");
 }
 
-void SkeletonLibrary::Reset() { Cache().clear(); }
+void SkeletonLibrary::Reset() {
+    Cache().clear();
+}
 
 }  // namespace engine

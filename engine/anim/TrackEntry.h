@@ -87,7 +87,9 @@ public:
         return _complete.Add(std::move(fn), owner);
     }
     bool RemoveCompleteListener(int id) { return _complete.Remove(id); }
-    int AddEventListener(TrackEventHandler fn, Object* owner = nullptr) { return _event.Add(std::move(fn), owner); }
+    int AddEventListener(TrackEventHandler fn, Object* owner = nullptr) {
+        return _event.Add(std::move(fn), owner);
+    }
     bool RemoveEventListener(int id) { return _event.Remove(id); }
     // Called from inside a listener of this entry: removes that listener.
     void DetachCurrentListener() {

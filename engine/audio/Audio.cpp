@@ -31,6 +31,8 @@ void Audio::TickFrame(int64_t frame, float seconds) {
     Backend().Update(seconds);
 }
 
-void Audio::Reset() { S() = State{}; }
+void Audio::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

@@ -14,10 +14,13 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& Clips() {
     static std::map<std::string, std::shared_ptr<const AudioClip>> clips;
     return clips;
 }
-bool ValidName(const std::string& n) { return !n.empty() && n.find_first_of("/\\") == std::string::npos && n != ".."; }
+bool ValidName(const std::string& n) {
+    return !n.empty() && n.find_first_of("/\\") == std::string::npos && n != "..";
+}
 }  // namespace
 
-std::shared_ptr<const AudioClip> AudioClipLibrary::FromPath(const std::string& path, const std::string& name) {
+std::shared_ptr<const AudioClip> AudioClipLibrary::FromPath(const std::string& path,
+                                                            const std::string& name) {
     std::string key = Application::AssetsDir() + "|" + path;
     if (auto it = Clips().find(key); it != Clips().end()) return it->second;
     std::shared_ptr<const AudioClip> clip;
@@ -51,6 +54,8 @@ bool AudioClipLibrary::Exists(const std::string& name) {
     return ValidName(name) && ResourceStore::Exists("audio/" + name + ".json");
 }
 
-void AudioClipLibrary::Reset() { Clips().clear(); }
+void AudioClipLibrary::Reset() {
+    Clips().clear();
+}
 
 }  // namespace engine

@@ -29,7 +29,9 @@ void AudioSource::Stop() {
     _shots.clear();
 }
 
-bool AudioSource::IsPlaying() const { return _voice && Audio::Backend().IsPlaying(_voice); }
+bool AudioSource::IsPlaying() const {
+    return _voice && Audio::Backend().IsPlaying(_voice);
+}
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> shot, float volumeScale) {
     if (!shot) return;
@@ -67,7 +69,11 @@ void AudioSource::Update() {
     Sync();
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

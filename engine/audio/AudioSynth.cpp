@@ -1,9 +1,10 @@
+#include "engine/audio/AudioSynth.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
 
-#include "engine/audio/AudioSynth.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -39,9 +40,12 @@ void ReadEnvelope(const nlohmann::ordered_json& j, Voice& v) {
 
 double Envelope(const Voice& v, double t) {
     double a;
-    if (v.attack > 0 && t < v.attack) a = t / v.attack;
-    else if (v.decay > 0 && t < v.attack + v.decay) a = 1.0 - (1.0 - v.sustain) * (t - v.attack) / v.decay;
-    else a = v.decay > 0 ? v.sustain : 1.0;
+    if (v.attack > 0 && t < v.attack)
+        a = t / v.attack;
+    else if (v.decay > 0 && t < v.attack + v.decay)
+        a = 1.0 - (1.0 - v.sustain) * (t - v.attack) / v.decay;
+    else
+        a = v.decay > 0 ? v.sustain : 1.0;
     if (v.release > 0) a *= std::clamp((v.length - t) / v.release, 0.0, 1.0);
     return a;
 }
@@ -60,15 +64,19 @@ void RenderVoice(const Voice& v, std::vector<double>& mix, int rate, uint32_t se
         phase += f / rate;
         phase -= std::floor(phase);
         double s;
-        if (v.wave == "square") s = phase < v.duty ? 1.0 : -1.0;
-        else if (v.wave == "triangle") s = 1.0 - 4.0 * std::fabs(phase - 0.5);
-        else if (v.wave == "saw") s = 2.0 * phase - 1.0;
+        if (v.wave == "square")
+            s = phase < v.duty ? 1.0 : -1.0;
+        else if (v.wave == "triangle")
+            s = 1.0 - 4.0 * std::fabs(phase - 0.5);
+        else if (v.wave == "saw")
+            s = 2.0 * phase - 1.0;
         else if (v.wave == "noise") {
             noise ^= noise << 13;
             noise ^= noise >> 17;
             noise ^= noise << 5;
             s = static_cast<double>(noise) / 2147483648.0 - 1.0;
-        } else s = std::sin(kTwoPi * phase);
+        } else
+            s = std::sin(kTwoPi * phase);
         filtered += v.lowpass * (s - filtered);
         mix[first + i] += filtered * v.volume * Envelope(v, t);
     }
@@ -99,7 +107,8 @@ void ReadMelody(const nlohmann::ordered_json& j, std::vector<Voice>& out, const 
         }
         if (note != "-") {
             float f = AudioSynth::NoteFrequency(note);
-            if (f <= 0) Log::Warning("[Audio] " + name + ": unknown note \"" + note + "\"");
+            if (f <= 0)
+                Log::Warning("[Audio] " + name + ": unknown note \"" + note + "\"");
             else {
                 Voice v = base;
                 v.start = at;
@@ -115,15 +124,19 @@ void ReadMelody(const nlohmann::ordered_json& j, std::vector<Voice>& out, const 
 }  // namespace
 
 float AudioSynth::NoteFrequency(const std::string& note) {
-    static const std::map<char, int> kSteps{{'C', -9}, {'D', -7}, {'E', -5}, {'F', -4}, {'G', -2}, {'A', 0}, {'B', 2}};
+    static const std::map<char, int> kSteps{{'C', -9}, {'D', -7}, {'E', -5}, {'F', -4},
+                                            {'G', -2}, {'A', 0},  {'B', 2}};
     if (note.size() < 2) return 0;
     auto it = kSteps.find(note[0]);
     if (it == kSteps.end()) return 0;
     int semis = it->second;
     size_t i = 1;
-    if (note[i] == '#') semis += 1, ++i;
-    else if (note[i] == 'b') semis -= 1, ++i;
-    if (i >= note.size() || !std::isdigit(static_cast<unsigned char>(note[i])) || i + 1 != note.size()) return 0;
+    if (note[i] == '#')
+        semis += 1, ++i;
+    else if (note[i] == 'b')
+        semis -= 1, ++i;
+    if (i >= note.size() || !std::isdigit(static_cast<unsigned char>(note[i])) || i + 1 != note.size())
+        return 0;
     int octave = note[i] - '0';
     return static_cast<float>(440.0 * std::pow(2.0, (semis + (octave - 4) * 12) / 12.0));
 }

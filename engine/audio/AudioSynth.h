@@ -1,8 +1,7 @@
 #pragma once
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 
@@ -19,7 +18,8 @@ namespace engine {
 // (at most 0.9), so a clip is never silent and never clips.
 class AudioSynth {
 public:
-    static std::shared_ptr<AudioClip> Render(const nlohmann::ordered_json& description, const std::string& name);
+    static std::shared_ptr<AudioClip> Render(const nlohmann::ordered_json& description,
+                                             const std::string& name);
     // Frequency of a note name such as "A4", "C#5" or "Bb3"; 0 when it is not one.
     static float NoteFrequency(const std::string& note);
 };

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-int NullAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch, bool loop) {
+int NullAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch,
+                           bool loop) {
     if (!clip) return 0;
     int id = _next++;
     double length = pitch > 0 ? clip->Length() / pitch : clip->Length();
@@ -25,13 +26,17 @@ void NullAudioBackend::SetVolume(int voice, float volume) {
     _events.push_back({AudioEventKind::Volume, voice, it->second.clip, volume, 1, it->second.loop});
 }
 
-bool NullAudioBackend::IsPlaying(int voice) const { return _voices.count(voice) != 0; }
+bool NullAudioBackend::IsPlaying(int voice) const {
+    return _voices.count(voice) != 0;
+}
 
 void NullAudioBackend::Update(float seconds) {
     for (auto it = _voices.begin(); it != _voices.end();) {
         if (!it->second.loop) it->second.remaining -= seconds;
-        if (!it->second.loop && it->second.remaining <= 0) it = _voices.erase(it);
-        else ++it;
+        if (!it->second.loop && it->second.remaining <= 0)
+            it = _voices.erase(it);
+        else
+            ++it;
     }
 }
 

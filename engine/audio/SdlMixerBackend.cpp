@@ -2,8 +2,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -83,7 +83,8 @@ public:
 
     void SetVolume(int voice, float volume) override {
         auto it = _voices.find(voice);
-        if (it != _voices.end() && Owns(it->second.channel, voice)) Mix_Volume(it->second.channel, ToMix(volume));
+        if (it != _voices.end() && Owns(it->second.channel, voice))
+            Mix_Volume(it->second.channel, ToMix(volume));
     }
 
     bool IsPlaying(int voice) const override {
@@ -101,7 +102,9 @@ private:
         std::shared_ptr<Chunk> chunk;
     };
 
-    static int ToMix(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+    static int ToMix(float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    }
     bool Owns(int channel, int voice) const {
         return channel >= 0 && channel < kChannels && _owner[static_cast<size_t>(channel)] == voice;
     }

@@ -99,16 +99,20 @@ float Evaluate(Ease ease, float t) {
         case Ease::OutElastic:
             return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * kElastic) + 1.0f;
         case Ease::InOutElastic:
-            return t < 0.5f
-                       ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f
-                       : (std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f +
-                             1.0f;
+            return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) *
+                                std::sin((20.0f * t - 11.125f) * kElasticInOut)) /
+                                  2.0f
+                            : (std::pow(2.0f, -20.0f * t + 10.0f) *
+                               std::sin((20.0f * t - 11.125f) * kElasticInOut)) /
+                                      2.0f +
+                                  1.0f;
         case Ease::InBounce:
             return 1.0f - OutBounce(1.0f - t);
         case Ease::OutBounce:
             return OutBounce(t);
         case Ease::InOutBounce:
-            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
+            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f
+                            : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
     }
     return t;
 }

@@ -45,11 +45,11 @@ enum class Ease {
 template <>
 struct EnumTraits<Ease> {
     static constexpr std::array<std::string_view, 31> names{
-        "Linear",     "InSine",     "OutSine",      "InOutSine", "InQuad",    "OutQuad",      "InOutQuad",
-        "InCubic",    "OutCubic",   "InOutCubic",   "InQuart",   "OutQuart",  "InOutQuart",   "InQuint",
-        "OutQuint",   "InOutQuint", "InExpo",       "OutExpo",   "InOutExpo", "InCirc",       "OutCirc",
-        "InOutCirc",  "InBack",     "OutBack",      "InOutBack", "InElastic", "OutElastic",   "InOutElastic",
-        "InBounce",   "OutBounce",  "InOutBounce"};
+        "Linear",    "InSine",     "OutSine",    "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+        "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+        "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+        "InOutCirc", "InBack",     "OutBack",    "InOutBack", "InElastic", "OutElastic", "InOutElastic",
+        "InBounce",  "OutBounce",  "InOutBounce"};
 };
 
 // The eased fraction for t in [0, 1]: 0 at t = 0 and exactly 1 at t = 1 for every curve.

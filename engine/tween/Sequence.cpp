@@ -18,13 +18,16 @@ void Sequence::Place(double start, const Tween& tween, bool front) {
     if (!core) throw std::logic_error("Cannot place an empty tween in a sequence");
     if (core.get() == _core.get()) throw std::logic_error("A sequence cannot contain itself");
     if (core->nested) throw std::logic_error("This tween is already in a sequence");
-    if (core->started || core->killed) throw std::logic_error("Only a tween that has not started can join a sequence");
+    if (core->started || core->killed)
+        throw std::logic_error("Only a tween that has not started can join a sequence");
     if (core->Infinite()) throw std::logic_error("A tween in a sequence cannot loop forever");
     if (core->speedBased) throw std::logic_error("A speed-based tween cannot be placed in a sequence");
     core->nested = true;
     // Ties on the timeline run in placement order; prepended things go first.
-    if (front) s.items.insert(s.items.begin(), {start, core});
-    else s.items.push_back({start, core});
+    if (front)
+        s.items.insert(s.items.begin(), {start, core});
+    else
+        s.items.push_back({start, core});
     s.lastStart = start;
     s.duration = std::max(s.duration, start + core->FullDuration());
 }

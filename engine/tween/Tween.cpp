@@ -10,7 +10,9 @@ namespace {
 const std::string kNoId;
 }
 
-const std::string& Tween::Id() const { return _core ? _core->id : kNoId; }
+const std::string& Tween::Id() const {
+    return _core ? _core->id : kNoId;
+}
 
 float Tween::Duration(bool includeLoops) const {
     if (!_core) return 0;
@@ -49,7 +51,8 @@ Tween& Tween::SetUnscaled(bool ignoreTimeScale) {
 }
 Tween& Tween::SetSpeedBased(bool speedBased) {
     if (_core && !_core->started) {
-        if (_core->nested && speedBased) throw std::logic_error("A speed-based tween cannot be placed in a sequence");
+        if (_core->nested && speedBased)
+            throw std::logic_error("A speed-based tween cannot be placed in a sequence");
         _core->speedBased = speedBased;
     }
     return *this;
@@ -109,8 +112,10 @@ Task<void> Tween::AwaitCompletion() const {
     if (!_core) return Task<void>::CompletedTask();
     if (!_core->completion) {
         _core->completion = std::make_shared<TaskCompletionSource<void>>();
-        if (_core->complete) _core->completion->TrySetResult();
-        else if (_core->killed) _core->completion->TrySetCanceled();
+        if (_core->complete)
+            _core->completion->TrySetResult();
+        else if (_core->killed)
+            _core->completion->TrySetCanceled();
     }
     return _core->completion->GetTask();
 }

@@ -96,6 +96,9 @@ void TweenCore::MarkKilled(bool callbacks) {
     }
     if (completion && !complete) completion->TrySetCanceled();
     if (killed_) killed_->TrySetResult();
+    // A dead tween runs nothing more; dropping the callbacks frees what they captured (a
+    // callback holding its own tween's handle would otherwise keep it alive for good).
+    onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
 }
 
 void TweenCore::Rewind() {
@@ -162,9 +165,13 @@ void SequenceCore::ResetToStart() {
     for (auto it = _order.rbegin(); it != _order.rend(); ++it) items[*it].core->Rewind();
 }
 
-void SequenceCore::OnLoopRestart() { ResetToStart(); }
+void SequenceCore::OnLoopRestart() {
+    ResetToStart();
+}
 
-void SequenceCore::Rewind() { TweenCore::Rewind(); }
+void SequenceCore::Rewind() {
+    TweenCore::Rewind();
+}
 
 void SequenceCore::OnKilled(bool callbacks) {
     for (auto& item : items) item.core->MarkKilled(callbacks);

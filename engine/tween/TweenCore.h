@@ -45,8 +45,8 @@ public:
     bool complete = false;
     bool killed = false;
     bool paused = false;
-    bool nested = false;   // owned by a sequence; only that sequence moves it
-    double elapsed = 0;    // time since the tween began, its delay included
+    bool nested = false;  // owned by a sequence; only that sequence moves it
+    double elapsed = 0;   // time since the tween began, its delay included
     int completedLoops = 0;
     std::shared_ptr<TaskCompletionSource<void>> completion;
     std::shared_ptr<TaskCompletionSource<void>> killed_;
@@ -87,36 +87,82 @@ private:
 
 // ---- value tweens -------------------------------------------------------------------------
 
-inline float TweenDistance(float v) { return std::fabs(v); }
-inline float TweenDistance(double v) { return static_cast<float>(std::fabs(v)); }
-inline float TweenDistance(int64_t v) { return static_cast<float>(v < 0 ? -v : v); }
-inline float TweenDistance(Vector2 v) { return v.Magnitude(); }
-inline float TweenDistance(Vector3 v) { return v.Magnitude(); }
-inline float TweenDistance(Color c) { return std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a); }
+inline float TweenDistance(float v) {
+    return std::fabs(v);
+}
+inline float TweenDistance(double v) {
+    return static_cast<float>(std::fabs(v));
+}
+inline float TweenDistance(int64_t v) {
+    return static_cast<float>(v < 0 ? -v : v);
+}
+inline float TweenDistance(Vector2 v) {
+    return v.Magnitude();
+}
+inline float TweenDistance(Vector3 v) {
+    return v.Magnitude();
+}
+inline float TweenDistance(Color c) {
+    return std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a);
+}
 
-inline float TweenAdd(float a, float b) { return a + b; }
-inline double TweenAdd(double a, double b) { return a + b; }
-inline int64_t TweenAdd(int64_t a, int64_t b) { return a + b; }
-inline Vector2 TweenAdd(Vector2 a, Vector2 b) { return a + b; }
-inline Vector3 TweenAdd(Vector3 a, Vector3 b) { return a + b; }
-inline Color TweenAdd(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+inline float TweenAdd(float a, float b) {
+    return a + b;
+}
+inline double TweenAdd(double a, double b) {
+    return a + b;
+}
+inline int64_t TweenAdd(int64_t a, int64_t b) {
+    return a + b;
+}
+inline Vector2 TweenAdd(Vector2 a, Vector2 b) {
+    return a + b;
+}
+inline Vector3 TweenAdd(Vector3 a, Vector3 b) {
+    return a + b;
+}
+inline Color TweenAdd(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
 
-inline float TweenSub(float a, float b) { return a - b; }
-inline double TweenSub(double a, double b) { return a - b; }
-inline int64_t TweenSub(int64_t a, int64_t b) { return a - b; }
-inline Vector2 TweenSub(Vector2 a, Vector2 b) { return a - b; }
-inline Vector3 TweenSub(Vector3 a, Vector3 b) { return a - b; }
-inline Color TweenSub(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+inline float TweenSub(float a, float b) {
+    return a - b;
+}
+inline double TweenSub(double a, double b) {
+    return a - b;
+}
+inline int64_t TweenSub(int64_t a, int64_t b) {
+    return a - b;
+}
+inline Vector2 TweenSub(Vector2 a, Vector2 b) {
+    return a - b;
+}
+inline Vector3 TweenSub(Vector3 a, Vector3 b) {
+    return a - b;
+}
+inline Color TweenSub(Color a, Color b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
 
-inline float TweenScale(float v, float f) { return v * f; }
-inline double TweenScale(double v, float f) { return v * f; }
+inline float TweenScale(float v, float f) {
+    return v * f;
+}
+inline double TweenScale(double v, float f) {
+    return v * f;
+}
 // Whole amounts round to the nearest step so a roll shows every value it passes honestly.
 inline int64_t TweenScale(int64_t v, float f) {
     return static_cast<int64_t>(std::llround(static_cast<double>(v) * static_cast<double>(f)));
 }
-inline Vector2 TweenScale(Vector2 v, float f) { return v * f; }
-inline Vector3 TweenScale(Vector3 v, float f) { return v * f; }
-inline Color TweenScale(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a * f}; }
+inline Vector2 TweenScale(Vector2 v, float f) {
+    return v * f;
+}
+inline Vector3 TweenScale(Vector3 v, float f) {
+    return v * f;
+}
+inline Color TweenScale(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a * f};
+}
 
 template <class T>
 class ValueTweenCore final : public TweenCore {
@@ -143,9 +189,12 @@ protected:
         T base = startValue;
         if (loopType == LoopType::Incremental && loopIndex > 0)
             base = TweenAdd(startValue, TweenScale(change, static_cast<float>(loopIndex)));
-        if (x >= 1.0f) setter(loopType == LoopType::Incremental ? TweenAdd(base, change) : endValue);
-        else if (x <= 0.0f) setter(base);
-        else setter(TweenAdd(base, TweenScale(change, e)));
+        if (x >= 1.0f)
+            setter(loopType == LoopType::Incremental ? TweenAdd(base, change) : endValue);
+        else if (x <= 0.0f)
+            setter(base);
+        else
+            setter(TweenAdd(base, TweenScale(change, e)));
     }
     void ResetToStart() override {
         if (started) setter(startValue);
@@ -179,7 +228,10 @@ public:
 
 protected:
     void Apply(float, float, int) override {
-        if (callback) callback();
+        if (callback) {
+            auto fn = callback;  // it may kill this very call
+            fn();
+        }
     }
 };
 

@@ -49,7 +49,9 @@ TweenManager& TweenManager::Current() {
     return *mgr;
 }
 
-void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) { _tweens.push_back(std::move(core)); }
+void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
+    _tweens.push_back(std::move(core));
+}
 
 void TweenManager::KillCore(detail::TweenCore& core, bool complete) {
     if (core.killed) return;
@@ -81,7 +83,8 @@ void TweenManager::Update(double scaledDelta, double unscaledDelta) {
 }
 
 void TweenManager::Compact() {
-    std::erase_if(_tweens, [](const std::shared_ptr<detail::TweenCore>& t) { return !t || t->killed || t->nested; });
+    std::erase_if(_tweens,
+                  [](const std::shared_ptr<detail::TweenCore>& t) { return !t || t->killed || t->nested; });
 }
 
 int TweenManager::Kill(const std::function<bool(const detail::TweenCore&)>& pick, bool complete) {
@@ -105,6 +108,8 @@ size_t TweenManager::ActiveCount() const {
     return static_cast<size_t>(Count([](const detail::TweenCore&) { return true; }));
 }
 
-void TweenManager::Reserve(size_t tweens) { _tweens.reserve(tweens); }
+void TweenManager::Reserve(size_t tweens) {
+    _tweens.reserve(tweens);
+}
 
 }  // namespace engine

@@ -37,8 +37,8 @@ struct TransformAccess {
 };
 
 template <class T>
-Tween OnTransform(Transform& transform, std::function<T(Transform&)> get, std::function<void(Transform&, T)> set,
-                  T end, float duration) {
+Tween OnTransform(Transform& transform, std::function<T(Transform&)> get,
+                  std::function<void(Transform&, T)> set, T end, float duration) {
     TransformAccess access{Ref<SceneObject>(transform.Owner())};
     T fallback = get(transform);
     auto tween = MakeValue<T>(
@@ -65,8 +65,10 @@ Tween MakeJump(Transform& transform, bool local, Vector3 end, float jumpPower, i
     core->setter = [access, local](Vector3 v) {
         Transform* t = access.Get();
         if (!t) return;
-        if (local) t->localPosition = v;
-        else t->SetPosition(v);
+        if (local)
+            t->localPosition = v;
+        else
+            t->SetPosition(v);
     };
     core->endValue = end;
     core->jumpPower = jumpPower;
@@ -110,7 +112,8 @@ Tween Tweens::Value(float start, float end, float duration, std::function<void(f
 
 Tween Tweens::Move(Transform& t, Vector3 end, float d) {
     return OnTransform<Vector3>(
-        t, [](Transform& x) { return x.Position(); }, [](Transform& x, Vector3 v) { x.SetPosition(v); }, end, d);
+        t, [](Transform& x) { return x.Position(); }, [](Transform& x, Vector3 v) { x.SetPosition(v); }, end,
+        d);
 }
 Tween Tweens::MoveX(Transform& t, float end, float d) {
     return OnTransform<float>(
@@ -134,28 +137,31 @@ Tween Tweens::MoveY(Transform& t, float end, float d) {
 }
 Tween Tweens::LocalMove(Transform& t, Vector3 end, float d) {
     return OnTransform<Vector3>(
-        t, [](Transform& x) { return x.localPosition; }, [](Transform& x, Vector3 v) { x.localPosition = v; }, end,
-        d);
+        t, [](Transform& x) { return x.localPosition; }, [](Transform& x, Vector3 v) { x.localPosition = v; },
+        end, d);
 }
 Tween Tweens::LocalMoveX(Transform& t, float end, float d) {
     return OnTransform<float>(
-        t, [](Transform& x) { return x.localPosition.x; }, [](Transform& x, float v) { x.localPosition.x = v; },
-        end, d);
+        t, [](Transform& x) { return x.localPosition.x; },
+        [](Transform& x, float v) { x.localPosition.x = v; }, end, d);
 }
 Tween Tweens::LocalMoveY(Transform& t, float end, float d) {
     return OnTransform<float>(
-        t, [](Transform& x) { return x.localPosition.y; }, [](Transform& x, float v) { x.localPosition.y = v; },
-        end, d);
+        t, [](Transform& x) { return x.localPosition.y; },
+        [](Transform& x, float v) { x.localPosition.y = v; }, end, d);
 }
 Tween Tweens::Scale(Transform& t, Vector3 end, float d) {
     return OnTransform<Vector3>(
-        t, [](Transform& x) { return x.localScale; }, [](Transform& x, Vector3 v) { x.localScale = v; }, end, d);
+        t, [](Transform& x) { return x.localScale; }, [](Transform& x, Vector3 v) { x.localScale = v; }, end,
+        d);
 }
-Tween Tweens::Scale(Transform& t, float end, float d) { return Scale(t, Vector3{end, end, end}, d); }
+Tween Tweens::Scale(Transform& t, float end, float d) {
+    return Scale(t, Vector3{end, end, end}, d);
+}
 Tween Tweens::LocalRotateZ(Transform& t, float end, float d) {
     return OnTransform<float>(
-        t, [](Transform& x) { return x.localRotationZ; }, [](Transform& x, float v) { x.localRotationZ = v; }, end,
-        d);
+        t, [](Transform& x) { return x.localRotationZ; }, [](Transform& x, float v) { x.localRotationZ = v; },
+        end, d);
 }
 Tween Tweens::Jump(Transform& t, Vector3 end, float power, int jumps, float d) {
     return MakeJump(t, false, end, power, jumps, d);
@@ -217,8 +223,8 @@ bool Tweens::IsTweening(const std::string& id) {
 bool Tweens::IsTweening(const Object* target) {
     auto* m = TweenManager::Existing();
     return m && target && m->Count([target](const detail::TweenCore& c) {
-                   return c.HasTarget() && c.target.Get() == target && !c.complete;
-               }) > 0;
+        return c.HasTarget() && c.target.Get() == target && !c.complete;
+    }) > 0;
 }
 
 size_t Tweens::ActiveCount() {
@@ -226,10 +232,18 @@ size_t Tweens::ActiveCount() {
     return m ? m->ActiveCount() : 0;
 }
 
-void Tweens::SetCapacity(size_t tweens, size_t sequences) { TweenManager::Current().Reserve(tweens + sequences); }
+void Tweens::SetCapacity(size_t tweens, size_t sequences) {
+    TweenManager::Current().Reserve(tweens + sequences);
+}
 
-Ease Tweens::DefaultEase() { return DefaultEaseSlot(); }
-void Tweens::SetDefaultEase(Ease ease) { DefaultEaseSlot() = ease; }
-void Tweens::ResetDefaults() { DefaultEaseSlot() = Ease::OutQuad; }
+Ease Tweens::DefaultEase() {
+    return DefaultEaseSlot();
+}
+void Tweens::SetDefaultEase(Ease ease) {
+    DefaultEaseSlot() = ease;
+}
+void Tweens::ResetDefaults() {
+    DefaultEaseSlot() = Ease::OutQuad;
+}
 
 }  // namespace engine

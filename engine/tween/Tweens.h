@@ -17,19 +17,23 @@ class Transform;
 // Widgets add their own tweens as thin wrappers over To() with the widget as target, for
 // example an anchored move:
 //   Tweens::To([r = Ref<RectTransform>(rect)] { return r ? r->anchoredPosition : Vector2{}; },
-//              [r = Ref<RectTransform>(rect)](Vector2 v) { if (r) r->anchoredPosition = v; }, end, d).SetTarget(rect);
+//              [r = Ref<RectTransform>(rect)](Vector2 v) { if (r) r->anchoredPosition = v; }, end,
+//              d).SetTarget(rect);
 class Tweens {
 public:
     // ---- generic values: the getter is read when the tween starts (after its delay)
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
-    static Tween To(std::function<double()> getter, std::function<void(double)> setter, double end, float duration);
+    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                    float duration);
+    static Tween To(std::function<double()> getter, std::function<void(double)> setter, double end,
+                    float duration);
     static Tween To(std::function<int64_t()> getter, std::function<void(int64_t)> setter, int64_t end,
                     float duration);
     static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
                     float duration);
     static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
                     float duration);
-    static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
+    static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+                    float duration);
     // A value from start to end reported to onValue, with no getter.
     static Tween Value(float start, float end, float duration, std::function<void(float)> onValue);
 

@@ -36,8 +36,9 @@ struct Fixture {
         skeleton->AddEventListener([this](TrackEntry& e, const SkeletonEvent& ev) {
             log.push_back(ev.name + "@" + std::to_string(rt.FrameCount()) + "/" + e.AnimationName());
         });
-        skeleton->AddCompleteListener(
-            [this](TrackEntry& e) { log.push_back("done@" + std::to_string(rt.FrameCount()) + "/" + e.AnimationName()); });
+        skeleton->AddCompleteListener([this](TrackEntry& e) {
+            log.push_back("done@" + std::to_string(rt.FrameCount()) + "/" + e.AnimationName());
+        });
     }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) rt.Step();
@@ -132,7 +133,8 @@ TEST(SkeletonAnimationTest, MissingOrBrokenTablesAreReportedNotFatal) {
     LogCapture logs;
     EXPECT_EQ(SkeletonData::FromJson(nlohmann::ordered_json::parse(R"({"clips": 3})"), "bad"), nullptr);
     auto partial = SkeletonData::FromJson(
-        nlohmann::ordered_json::parse(R"({"clips": {"a": {"loop": true}, "b": {"duration": 0.5}}})"), "partial");
+        nlohmann::ordered_json::parse(R"({"clips": {"a": {"loop": true}, "b": {"duration": 0.5}}})"),
+        "partial");
     ASSERT_NE(partial, nullptr);
     EXPECT_EQ(partial->clips.size(), 1u);
     EXPECT_EQ(SkeletonLibrary::Get("../secrets"), nullptr);

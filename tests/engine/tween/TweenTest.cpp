@@ -12,7 +12,9 @@ using namespace engine;
 namespace {
 
 // Quarter-second frames keep every timeline point exact.
-RuntimeOptions Quarter() { return RuntimeOptions{0.25}; }
+RuntimeOptions Quarter() {
+    return RuntimeOptions{0.25};
+}
 
 void Steps(Runtime& rt, int n) {
     for (int i = 0; i < n; ++i) rt.Step();
@@ -222,9 +224,8 @@ TEST(TweenTest, DestroyedTargetEndsItsTweensQuietly) {
     Runtime rt(Quarter());
     SceneObject* o = rt.CreateObject("o");
     int callbacks = 0;
-    auto t = Tweens::Scale(o->GetTransform(), 3, 1)
-                 .OnComplete([&] { ++callbacks; })
-                 .OnKill([&] { ++callbacks; });
+    auto t =
+        Tweens::Scale(o->GetTransform(), 3, 1).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
     auto seq = Tweens::NewSequence();
     seq.Append(Tweens::LocalMoveX(o->GetTransform(), 5, 0.5f)).AppendInterval(0.5f);
     auto waiting = t.AwaitCompletion();
@@ -246,23 +247,27 @@ TEST(TweenTest, SequenceAppendJoinInsertPrependAndCallbacksInTimeOrder) {
     auto mk = [&](float& v, const char* name, float d) {
         return Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, d)
             .SetEase(Ease::Linear)
-            .OnStart([&log, &rt, name] { log.push_back(std::string(name) + " start f" + std::to_string(rt.FrameCount())); })
-            .OnComplete([&log, &rt, name] { log.push_back(std::string(name) + " end f" + std::to_string(rt.FrameCount())); });
+            .OnStart([&log, &rt, name] {
+                log.push_back(std::string(name) + " start f" + std::to_string(rt.FrameCount()));
+            })
+            .OnComplete([&log, &rt, name] {
+                log.push_back(std::string(name) + " end f" + std::to_string(rt.FrameCount()));
+            });
     };
     auto seq = Tweens::NewSequence();
-    seq.Append(mk(a, "a", 1.0f))         // 0.5 .. 1.5 once p is prepended
-        .Join(mk(b, "b", 0.5f))          // 0.5 .. 1.0
-        .AppendInterval(0.5f)            // to 2.0
+    seq.Append(mk(a, "a", 1.0f))  // 0.5 .. 1.5 once p is prepended
+        .Join(mk(b, "b", 0.5f))   // 0.5 .. 1.0
+        .AppendInterval(0.5f)     // to 2.0
         .AppendCallback([&] { log.push_back("call f" + std::to_string(rt.FrameCount())); })
         .Insert(0.25f, mk(c, "c", 0.25f))  // 0.75 .. 1.0 after the prepend
-        .Prepend(mk(p, "p", 0.5f));      // 0 .. 0.5
+        .Prepend(mk(p, "p", 0.5f));        // 0 .. 0.5
     bool done = false;
     seq.OnComplete([&] { done = true; });
     EXPECT_FLOAT_EQ(seq.Duration(), 2.0f);
     Steps(rt, 8);
     EXPECT_TRUE(done);
-    EXPECT_EQ(log, (std::vector<std::string>{"p start f1", "p end f2", "a start f2", "b start f2", "c start f3",
-                                             "b end f4", "c end f4", "a end f6", "call f8"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"p start f1", "p end f2", "a start f2", "b start f2",
+                                             "c start f3", "b end f4", "c end f4", "a end f6", "call f8"}));
     EXPECT_EQ(a, 1.0f);
     EXPECT_EQ(c, 1.0f);
 }
@@ -300,7 +305,9 @@ TEST(TweenTest, KillingASequenceKillsWhatItHolds) {
     float v = 0;
     bool innerKilled = false, seqKilled = false;
     auto seq = Tweens::NewSequence();
-    seq.Append(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).OnKill([&] { innerKilled = true; }))
+    seq.Append(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).OnKill([&] {
+           innerKilled = true;
+       }))
         .OnKill([&] { seqKilled = true; });
     rt.Step();
     seq.Kill();
@@ -313,7 +320,8 @@ TEST(TweenTest, DelayedCallsOnScaledAndUnscaledTime) {
     Runtime rt(Quarter());
     std::vector<std::string> log;
     Tweens::DelayedCall(0.5f, [&] { log.push_back("scaled f" + std::to_string(rt.FrameCount())); });
-    Tweens::DelayedCall(0.5f, [&] { log.push_back("unscaled f" + std::to_string(rt.FrameCount())); }, true);
+    Tweens::DelayedCall(
+        0.5f, [&] { log.push_back("unscaled f" + std::to_string(rt.FrameCount())); }, true);
     rt.SetTimeScale(0.5f);
     Steps(rt, 4);
     EXPECT_EQ(log, (std::vector<std::string>{"unscaled f2", "scaled f4"}));

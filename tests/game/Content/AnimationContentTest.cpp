@@ -17,9 +17,10 @@ namespace {
 // Every clip and event name the game plays, per skeleton id.
 TEST(AnimationContentTest, EverySkeletonHasTheClipsTheGamePlays) {
     LogCapture logs;
-    std::vector<std::string> units{"villager", "warrior", "giant", "defender", "archer", "magical", "gunner",
-                                   "scarecrow", "bomber", "paladin", "Goblin", "RedGoblin", "ArcherGoblin",
-                                   "HeavyGoblin", "WarriorGoblin", "WizardGoblin", "Boss1", "Boss2", "Boss3"};
+    std::vector<std::string> units{
+        "villager",      "warrior",      "giant",   "defender", "archer",    "magical",      "gunner",
+        "scarecrow",     "bomber",       "paladin", "Goblin",   "RedGoblin", "ArcherGoblin", "HeavyGoblin",
+        "WarriorGoblin", "WizardGoblin", "Boss1",   "Boss2",    "Boss3"};
     std::map<std::string, std::vector<std::string>> need{
         {"castle", {"zc", "nu", "ku", "xi"}},
         {"canon", {"atk", "idle"}},
@@ -36,8 +37,8 @@ TEST(AnimationContentTest, EverySkeletonHasTheClipsTheGamePlays) {
         {"home_library", {"6_shu_1_grey", "6_shu_2_unlock", "6_shu_3_xh", "6_shu_4_sj"}},
         {"home_lock", {"1_weijie", "1_jiesuo"}},
         {"seven_day_card",
-         {"1_weinengxuanze_kaishi", "1_weinengxuanze", "2_daixuanze_kaishi", "2_daixuanze", "3_xuanzhonghou_kaishi",
-          "3_xuanzhonghou"}},
+         {"1_weinengxuanze_kaishi", "1_weinengxuanze", "2_daixuanze_kaishi", "2_daixuanze",
+          "3_xuanzhonghou_kaishi", "3_xuanzhonghou"}},
         {"seven_day_claimed", {"3_xuanzhonghou_kaishi", "3_xuanzhonghou", "4_zhezhao_kaishi", "4_zhezhao"}},
         {"seven_day_frame", {"1_jiemiankaishi", "1_jiemian"}},
         {"upgrade_effect", {"shengji"}},
