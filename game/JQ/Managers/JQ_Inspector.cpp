@@ -30,8 +30,7 @@ void JQ_Inspector::Awake() {
     add(Own<Manager_ResourceAsset>());  // 1
     add(Own<Manager_Tag>());  // 2
     add(Own<Manager_Parameter>());  // 3
-    add(Own<Manager_Data>(
-        Manager_Data::ReadTextFile(engine::Application::AssetsDir() + "/data/SpecData.json")));  // 4
+    add(Own<Manager_Data>(Managers::Get<Manager_ResourceAsset>()));  // 4
     // 5 Manager_Countdown
     add(signal);  // 6
     // 7 Manager_Notificaion
