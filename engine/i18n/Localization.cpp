@@ -87,7 +87,9 @@ Localization& Localization::Get() {
     return *p;
 }
 
-void Localization::Reset() { Instance().reset(); }
+void Localization::Reset() {
+    Instance().reset();
+}
 
 const std::vector<LanguageInfo>& Localization::EnabledLanguages() {
     static const std::vector<LanguageInfo> languages = {
@@ -132,7 +134,8 @@ void Localization::LoadFromDirectory(const std::string& i18nDir) {
             }
             for (auto& entry : reader.entries) {
                 if (!entry.text) {
-                    Log::Warning("[Localization] " + where + ": term \"" + entry.key + "\" is not a text; skipped");
+                    Log::Warning("[Localization] " + where + ": term \"" + entry.key +
+                                 "\" is not a text; skipped");
                     continue;
                 }
                 auto [it, inserted] = origin.emplace(entry.key, where);
@@ -153,8 +156,12 @@ std::vector<std::string> Localization::GetAllLanguages() const {
     return names;
 }
 
-const std::string& Localization::CurrentLanguage() const { return EnabledLanguages()[_current].name; }
-const std::string& Localization::CurrentLanguageCode() const { return EnabledLanguages()[_current].code; }
+const std::string& Localization::CurrentLanguage() const {
+    return EnabledLanguages()[_current].name;
+}
+const std::string& Localization::CurrentLanguageCode() const {
+    return EnabledLanguages()[_current].code;
+}
 
 bool Localization::SetCurrentLanguage(std::string_view nameOrCode) {
     const auto& langs = EnabledLanguages();
@@ -185,10 +192,13 @@ void Localization::SetPersistence(Persistence persistence) {
         }
         return;
     }
-    Log::Warning("[Localization] Stored language \"" + stored + "\" is not enabled; keeping " + CurrentLanguage());
+    Log::Warning("[Localization] Stored language \"" + stored + "\" is not enabled; keeping " +
+                 CurrentLanguage());
 }
 
-const Localization::TermTable* Localization::CurrentTable() const { return Terms(CurrentLanguageCode()); }
+const Localization::TermTable* Localization::CurrentTable() const {
+    return Terms(CurrentLanguageCode());
+}
 
 const Localization::TermTable* Localization::Terms(std::string_view code) const {
     auto it = _tables.find(code);
@@ -211,7 +221,8 @@ bool Localization::Translate(std::string_view key, std::span<const FormatArg> ar
         try {
             text = FormatArgs(text, args);
         } catch (const FormatError& e) {
-            Log::Warning("[Localization] Term \"" + std::string(key) + "\" does not fit its arguments: " + e.what());
+            Log::Warning("[Localization] Term \"" + std::string(key) +
+                         "\" does not fit its arguments: " + e.what());
         }
     }
     out = std::move(text);
@@ -224,7 +235,9 @@ int Localization::SubscribeLanguageChanged(Handler handler) {
     return token;
 }
 
-void Localization::UnsubscribeLanguageChanged(int token) { _listeners.erase(token); }
+void Localization::UnsubscribeLanguageChanged(int token) {
+    _listeners.erase(token);
+}
 
 void Localization::Announce() {
     // Listeners may subscribe or leave while we walk: walk a snapshot of the tokens and skip

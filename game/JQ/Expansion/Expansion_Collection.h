@@ -74,8 +74,8 @@ concept Sequence = std::ranges::input_range<R> && !IsVector<std::remove_cvref_t<
 
 // Value form: runs call(value) when the value is alive.
 template <class V, class F>
-    requires(!detail::IsVector<std::remove_cvref_t<V>>::value && !detail::Sequence<V>)
-void CheckNoEmpty(const V& value, F&& call) {
+requires(!detail::IsVector<std::remove_cvref_t<V>>::value &&
+         !detail::Sequence<V>) void CheckNoEmpty(const V& value, F&& call) {
     if (detail::IsGiven(call) && IsAlive(value)) call(value);
 }
 
@@ -117,7 +117,9 @@ bool IsNullOrEmpty(const C* list) {
     return !list || list->empty();
 }
 template <class C>
-    requires requires(const C& c) { c.empty(); }
+requires requires(const C& c) {
+    c.empty();
+}
 bool IsNullOrEmpty(const C& list) {
     return list.empty();
 }

@@ -51,8 +51,12 @@ std::string ChangeFirst(std::string_view text, bool upper) {
 }
 }  // namespace
 
-std::string ToUpperFirst(std::string_view text) { return ChangeFirst(text, true); }
-std::string ToLowerFirst(std::string_view text) { return ChangeFirst(text, false); }
+std::string ToUpperFirst(std::string_view text) {
+    return ChangeFirst(text, true);
+}
+std::string ToLowerFirst(std::string_view text) {
+    return ChangeFirst(text, false);
+}
 
 engine::Color HexToColor(std::string_view text) {
     std::string s(text);
@@ -66,9 +70,7 @@ engine::Color HexToColor(std::string_view text) {
 }
 
 std::string ColorToHex(engine::Color color) {
-    auto channel = [](float v) {
-        return static_cast<int32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f);
-    };
+    auto channel = [](float v) { return static_cast<int32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
     return engine::Format("#{0:X2}{1:X2}{2:X2}", channel(color.r), channel(color.g), channel(color.b));
 }
 
@@ -76,7 +78,9 @@ void Log(std::string_view text) {
     engine::Log::Info(engine::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss.fff") + ": " + std::string(text));
 }
 
-std::string GetPlusString(int32_t v) { return v >= 1 ? "+" + std::to_string(v) : std::to_string(v); }
+std::string GetPlusString(int32_t v) {
+    return v >= 1 ? "+" + std::to_string(v) : std::to_string(v);
+}
 
 double RoundHalfEven(double v) {
     double f = std::floor(v);
@@ -95,8 +99,12 @@ int32_t GetRatioResult(int32_t value, int32_t ratio, bool isResult, std::string_
     return -1;
 }
 
-std::string Base64Encode(std::string_view text) { return engine::Base64Encode(text); }
-std::string Base64Decode(std::string_view text) { return engine::Base64Decode(text); }
+std::string Base64Encode(std::string_view text) {
+    return engine::Base64Encode(text);
+}
+std::string Base64Decode(std::string_view text) {
+    return engine::Base64Decode(text);
+}
 
 }  // namespace Expansion
 }  // namespace JQ

@@ -49,7 +49,7 @@ int32_t GetRatioResult(int32_t value, int32_t ratio, bool isResult = true, std::
 // 1 when the value, as a whole number (halves to even), is positive; otherwise -1.
 double RoundHalfEven(double v);
 template <class N>
-    requires std::is_arithmetic_v<N>
+requires std::is_arithmetic_v<N>
 int GetSymbol(N v) {
     if constexpr (std::is_floating_point_v<N>)
         return RoundHalfEven(static_cast<double>(v)) > 0 ? 1 : -1;

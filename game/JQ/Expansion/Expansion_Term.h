@@ -43,11 +43,14 @@ void BindTermText(TermTextInfo info);
 // The binding form: any widget type with SetText(const std::string&) - the UI text component
 // once it exists. The widget shows TermText(key, args...) now and after each ChangeLanguage.
 template <class TText, class... A>
-    requires std::derived_from<TText, engine::Object>
+requires std::derived_from<TText, engine::Object>
 void TermText(TText* txt, std::string_view key, const A&... args) {
     if (!txt) return;
-    TermTextInfo info{std::string(key), engine::Ref<engine::Object>(txt), {engine::FormatArg(args)...},
-                      [](engine::Object& o, const std::string& text) { static_cast<TText&>(o).SetText(text); }};
+    TermTextInfo info{
+        std::string(key),
+        engine::Ref<engine::Object>(txt),
+        {engine::FormatArg(args)...},
+        [](engine::Object& o, const std::string& text) { static_cast<TText&>(o).SetText(text); }};
     BindTermText(std::move(info));
 }
 

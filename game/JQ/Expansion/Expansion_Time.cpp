@@ -23,7 +23,9 @@ std::string DateFormat(engine::TimeSpan span) {
     return engine::Format("{0}D{1}H", static_cast<int64_t>(span.TotalDays()), span.Hours());
 }
 
-std::string FormatTimer(engine::TimeSpan span) { return span.ToString("hh\\:mm\\:ss"); }
+std::string FormatTimer(engine::TimeSpan span) {
+    return span.ToString("hh\\:mm\\:ss");
+}
 
 std::string SecondsToStandTime(int64_t s) {
     if (s <= 0) return "00:00:00";
@@ -39,11 +41,14 @@ std::string SecondsToStandTime2(int64_t s) {
     return engine::Format("{0}M {1}S", (s % 3600) / 60, s % 60);
 }
 
-std::string SecondsToStandTime3(int64_t s) { return engine::Format("{0:d2}:{1:d2}", s / 60, s % 60); }
+std::string SecondsToStandTime3(int64_t s) {
+    return engine::Format("{0:d2}:{1:d2}", s / 60, s % 60);
+}
 
 std::string SecondsToStandTime4(int64_t s) {
     if (s <= 0) return "00:00:00";
-    return engine::Format("{0:d2}:{1:d2}:{2:d2}:{3:d2}", s / 86'400, (s % 86'400) / 3600, (s / 60) % 60, s % 60);
+    return engine::Format("{0:d2}:{1:d2}:{2:d2}:{3:d2}", s / 86'400, (s % 86'400) / 3600, (s / 60) % 60,
+                          s % 60);
 }
 
 std::string SecondsToStandTime5(int64_t s) {
@@ -51,7 +56,9 @@ std::string SecondsToStandTime5(int64_t s) {
     return engine::Format("{0:00}:{1:00}:{2:00}", s / 3600, (s / 60) % 60, s % 60);
 }
 
-std::string ToStandardString(const engine::DateTime& t) { return t.ToString("yyyy-MM-dd HH:mm:ss"); }
+std::string ToStandardString(const engine::DateTime& t) {
+    return t.ToString("yyyy-MM-dd HH:mm:ss");
+}
 
 engine::DateTime ToStandardDateTime(std::string_view text) {
     engine::DateTime t;
@@ -63,7 +70,8 @@ engine::DateTime ToUTCDateTime(std::string_view text) {
     engine::DateTime t;
     if (!engine::DateTime::TryParseExact(text, "yyyy'-'MM'-'dd'T'HH':'mm':'ssK", t))
         return engine::DateTime::MinValue();
-    if (t.Kind() == engine::DateTimeKind::Unspecified) return engine::DateTime(t.Ticks(), engine::DateTimeKind::Utc);
+    if (t.Kind() == engine::DateTimeKind::Unspecified)
+        return engine::DateTime(t.Ticks(), engine::DateTimeKind::Utc);
     return t.ToUniversalTime();
 }
 
@@ -88,11 +96,17 @@ engine::DateTime FromEpochSeconds(std::string_view text) {
     return t;
 }
 
-std::string ToEpochSecondsStr(const engine::DateTime& t) { return t.ToString(); }
+std::string ToEpochSecondsStr(const engine::DateTime& t) {
+    return t.ToString();
+}
 
-bool IsSameDay(const engine::DateTime& a, const engine::DateTime& b) { return a.Date() == b.Date(); }
+bool IsSameDay(const engine::DateTime& a, const engine::DateTime& b) {
+    return a.Date() == b.Date();
+}
 
-bool IsSameDay(int64_t a, int64_t b) { return IsSameDay(FromTimestamp(a), FromTimestamp(b)); }
+bool IsSameDay(int64_t a, int64_t b) {
+    return IsSameDay(FromTimestamp(a), FromTimestamp(b));
+}
 
 engine::DateTime GetLastWeekDay(const engine::DateTime& t, engine::DayOfWeek w) {
     int d = (static_cast<int>(t.DayOfWeek()) - static_cast<int>(w) + 7) % 7;

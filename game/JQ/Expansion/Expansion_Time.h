@@ -36,15 +36,25 @@ std::string SecondsToStandTime4(int64_t s);
 std::string SecondsToStandTime5(int64_t s);
 
 template <std::floating_point F>
-std::string SecondsToStandTime(F s) { return SecondsToStandTime(ToWholeSeconds(s)); }
+std::string SecondsToStandTime(F s) {
+    return SecondsToStandTime(ToWholeSeconds(s));
+}
 template <std::floating_point F>
-std::string SecondsToStandTime2(F s) { return SecondsToStandTime2(ToWholeSeconds(s)); }
+std::string SecondsToStandTime2(F s) {
+    return SecondsToStandTime2(ToWholeSeconds(s));
+}
 template <std::floating_point F>
-std::string SecondsToStandTime3(F s) { return SecondsToStandTime3(ToWholeSeconds(s)); }
+std::string SecondsToStandTime3(F s) {
+    return SecondsToStandTime3(ToWholeSeconds(s));
+}
 template <std::floating_point F>
-std::string SecondsToStandTime4(F s) { return SecondsToStandTime4(ToWholeSeconds(s)); }
+std::string SecondsToStandTime4(F s) {
+    return SecondsToStandTime4(ToWholeSeconds(s));
+}
 template <std::floating_point F>
-std::string SecondsToStandTime5(F s) { return SecondsToStandTime5(ToWholeSeconds(s)); }
+std::string SecondsToStandTime5(F s) {
+    return SecondsToStandTime5(ToWholeSeconds(s));
+}
 
 // "yyyy-MM-dd HH:mm:ss" and its exact reading (the minimum date-time when it does not read).
 std::string ToStandardString(const engine::DateTime& t);

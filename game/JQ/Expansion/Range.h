@@ -27,10 +27,10 @@ struct TypeShortName {
         return name;
     }
 };
-#define JQ_TYPE_SHORT_NAME(T, N)                        \
-    template <>                                         \
-    struct TypeShortName<T> {                           \
-        static std::string Get() { return N; }          \
+#define JQ_TYPE_SHORT_NAME(T, N)               \
+    template <>                                \
+    struct TypeShortName<T> {                  \
+        static std::string Get() { return N; } \
     }
 JQ_TYPE_SHORT_NAME(std::string, "String");
 JQ_TYPE_SHORT_NAME(bool, "Boolean");
@@ -71,8 +71,8 @@ public:
         if constexpr (std::is_same_v<T, int32_t>) {
             CheckOrder();
             // In 64 bits, so Max = INT32_MAX still works.
-            return static_cast<int32_t>(
-                engine::RandomStreams::Gameplay().Range(static_cast<int64_t>(Min), static_cast<int64_t>(Max) + 1));
+            return static_cast<int32_t>(engine::RandomStreams::Gameplay().Range(
+                static_cast<int64_t>(Min), static_cast<int64_t>(Max) + 1));
         } else if constexpr (std::is_same_v<T, float>) {
             CheckOrder();
             return engine::RandomStreams::Gameplay().Range(Min, Max);
@@ -82,7 +82,8 @@ public:
         } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T> && sizeof(T) == 8) {
             return static_cast<T>(GenerateRandomLong(Min, Max));
         } else {
-            throw NotSupportedError("Random generation for type " + TypeShortName<T>::Get() + " is not supported.");
+            throw NotSupportedError("Random generation for type " + TypeShortName<T>::Get() +
+                                    " is not supported.");
         }
     }
 

@@ -1,5 +1,3 @@
-#include "engine/i18n/Localization.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -52,15 +51,19 @@ TEST_F(LocalizationTest, MergesFilesInSortedOrderAndWarnsOnDuplicates) {
     EXPECT_EQ(en->at("Fine"), "yes");
     EXPECT_EQ(en->count("Count") + en->count("Nested") + en->count("Ignored") + en->count("Broken"), 0u);
 
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "[Localization] Duplicate term \"Shared\" in en/b_shop.json; keeping the text from "
-                             "en/a_common.json"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "[Localization] Duplicate term \"Ok\" in en/a_common.json; keeping the text from "
-                             "en/a_common.json"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "[Localization] Duplicate term \"Shared\" in en/b_shop.json; keeping the text from "
+                     "en/a_common.json"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "[Localization] Duplicate term \"Ok\" in en/a_common.json; keeping the text from "
+                     "en/a_common.json"));
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "[Localization] en/c_bad.json: "));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "[Localization] en/d_list.json: not a JSON object; file skipped"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] en/e_types.json: term \"Count\" is not a text; skipped"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "[Localization] en/d_list.json: not a JSON object; file skipped"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[Localization] en/e_types.json: term \"Count\" is not a text; skipped"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 4);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
@@ -134,7 +137,8 @@ TEST_F(LocalizationTest, StoredLanguageIsTakenUpAndBadArgumentsAreLogged) {
     FormatArg args[] = {FormatArg(3)};
     ASSERT_TRUE(other.Translate("Level", args, out));
     EXPECT_EQ(out, "Level {1}");
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "[Localization] Term \"Level\" does not fit its arguments"));
+    EXPECT_TRUE(
+        log.ContainsSubstring(LogLevel::Warning, "[Localization] Term \"Level\" does not fit its arguments"));
 }
 
 // The shipped tables: they load cleanly and every enabled language has every key.

@@ -1,10 +1,10 @@
-#include "JQ/Expansion/Expansion_Collection.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <span>
+
+#include "JQ/Expansion/Expansion_Collection.h"
 
 using namespace JQ;
 

@@ -1,9 +1,9 @@
-#include "JQ/Expansion/Range.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <map>
+
+#include "JQ/Expansion/Range.h"
 
 using namespace JQ;
 
