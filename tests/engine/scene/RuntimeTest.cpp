@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class Probe : public Component {
+public:
+    explicit Probe(std::string id = "p") : id(std::move(id)) {}
+    std::string id;
+    int field = 0;
+    int fieldSeenAtAwake = -1;
+    bool throwInUpdate = false;
+    void Note(const char* what) {
+        if (g_events) g_events->push_back(id + ":" + what);
+    }
+    void Awake() override {
+        fieldSeenAtAwake = field;
+        Note("Awake");
+    }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        Note("Update");
+        if (throwInUpdate) throw std::runtime_error("boom in " + id);
+    }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+};
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_events = &events; }
+    void TearDown() override { g_events = nullptr; }
+    std::vector<std::string> events;
+};
+
+TEST_F(RuntimeTest, HooksRunInLifecycleOrderAndUpdatesInCreationOrder) {
+    Runtime rt;
+    auto* a = rt.CreateObject("a")->AddComponent<Probe>("a");
+    rt.CreateObject("b")->AddComponent<Probe>("b");
+    EXPECT_EQ(events, (std::vector<std::string>{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
+    events.clear();
+    rt.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"a:Start", "b:Start", "a:Update", "b:Update"}));
+    events.clear();
+    rt.Destroy(a->GetSceneObject());
+    Ref<Probe> ref(a);
+    EXPECT_TRUE(ref);  // destruction waits for the end of the frame
+    rt.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"a:Update", "b:Update", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_THROW((void)ref->id, MissingReferenceError);
+}
+
+TEST_F(RuntimeTest, InactiveObjectsSleepUntilActivated) {
+    Runtime rt;
+    auto* parent = rt.CreateObject("parent");
+    parent->SetActive(false);
+    auto* child = rt.CreateObject("child", parent);
+    child->AddComponent<Probe>("c");
+    EXPECT_TRUE(events.empty());
+    rt.Step();
+    EXPECT_TRUE(events.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(events.back(), "c:OnDisable");
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+}
+
+TEST_F(RuntimeTest, ThrowingHookIsLoggedAndTheFrameGoesOn) {
+    LogCapture log;
+    Runtime rt;
+    rt.CreateObject("a")->AddComponent<Probe>("a")->throwInUpdate = true;
+    rt.CreateObject("b")->AddComponent<Probe>("b");
+    rt.Step();
+    rt.Step();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "boom in a"));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "b:Update"), 2);
+}
+
+TEST_F(RuntimeTest, InstantiateSetsFieldsBeforeAwakeAndNamesClones) {
+    Runtime rt;
+    Template t{"Soldier", [](SceneObject& root) {
+                   root.AddComponent<Probe>("s")->field = 7;
+                   Runtime::Current()->CreateObject("Body", &root);
+               }};
+    SceneObject* obj = rt.Instantiate(t);
+    EXPECT_EQ(obj->name, "Soldier(Clone)");
+    EXPECT_EQ(obj->GetComponent<Probe>()->fieldSeenAtAwake, 7);
+    EXPECT_NE(obj->Find("Body"), nullptr);
+    EXPECT_TRUE(obj->ActiveInHierarchy());
+}
+
+TEST_F(RuntimeTest, SceneLoadKeepsOnlySurvivors) {
+    Runtime rt;
+    int builds = 0;
+    rt.RegisterScene("Main", [&](Runtime& r) {
+        ++builds;
+        r.CreateObject("main-only");
+    });
+    auto* keep = rt.CreateObject("keep");
+    rt.DontDestroyOnLoad(keep);
+    Ref<SceneObject> gone(rt.CreateObject("gone"));
+    rt.LoadScene("Main");
+    EXPECT_EQ(builds, 0);  // at the end of the frame
+    rt.Step();
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(gone);
+    EXPECT_NE(rt.Find("keep"), nullptr);
+    EXPECT_NE(rt.Find("main-only"), nullptr);
+    EXPECT_EQ(rt.ActiveSceneName(), "Main");
+    rt.LoadScene("Main");
+    rt.Step();
+    EXPECT_EQ(rt.RootList().size(), 2u);
+}
+
+TEST_F(RuntimeTest, QuitRunsQuitHooksThenTeardown) {
+    {
+        Runtime rt;
+        rt.CreateObject("a")->AddComponent<Probe>("a");
+        rt.Step();
+        events.clear();
+        rt.Quit();
+        EXPECT_EQ(events, (std::vector<std::string>{"a:OnApplicationQuit", "a:OnDisable", "a:OnDestroy"}));
+        rt.Quit();
+        EXPECT_EQ(events.size(), 3u);
+    }
+    EXPECT_EQ(Object::LiveCount(), 0u);
+}
+
+TEST_F(RuntimeTest, TimeScaleSlowsScaledTimeOnly) {
+    Runtime rt(RuntimeOptions{0.25});
+    rt.SetTimeScale(0);
+    rt.Step();
+    EXPECT_EQ(rt.DeltaTime(), 0.0f);
+    EXPECT_EQ(rt.UnscaledDeltaTime(), 0.25f);
+    rt.SetTimeScale(2);
+    rt.Step();
+    EXPECT_EQ(rt.Time(), 0.5f);
+    EXPECT_EQ(rt.UnscaledTime(), 0.5f);
+    EXPECT_EQ(rt.FrameCount(), 2);
+}
+
+TEST_F(RuntimeTest, WorldPositionFollowsParents) {
+    Runtime rt;
+    auto* parent = rt.CreateObject("parent");
+    parent->GetTransform().localPosition = {10, 0};
+    parent->GetTransform().localScale = {2, 2, 1};
+    parent->GetTransform().localRotationZ = 90;
+    auto* child = rt.CreateObject("child", parent);
+    child->GetTransform().localPosition = {1, 0};
+    Vector3 p = child->GetTransform().Position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    child->SetParent(nullptr, true);
+    EXPECT_NEAR(child->GetTransform().localPosition.y, 2, 1e-4);
+    EXPECT_THROW(parent->SetParent(parent), std::invalid_argument);
+}
+
+}  // namespace
