@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/text/Base64.h"
+#include "engine/crypto/Base64.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Format.h"
 #include "engine/text/HtmlColor.h"
@@ -99,11 +99,10 @@ int32_t GetRatioResult(int32_t value, int32_t ratio, bool isResult, std::string_
     return -1;
 }
 
-std::string Base64Encode(std::string_view text) {
-    return engine::Base64Encode(text);
-}
+std::string Base64Encode(std::string_view text) { return engine::Base64::Encode(text); }
 std::string Base64Decode(std::string_view text) {
-    return engine::Base64Decode(text);
+    engine::Bytes bytes = engine::Base64::Decode(text);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace Expansion

@@ -57,7 +57,7 @@ int GetSymbol(N v) {
         return v > 0 ? 1 : -1;
 }
 
-// UTF-8 bytes as standard Base64 and back; a malformed text throws engine::FormatError.
+// UTF-8 bytes as standard Base64 and back; a malformed text throws engine::Base64Error.
 std::string Base64Encode(std::string_view text);
 std::string Base64Decode(std::string_view text);
 

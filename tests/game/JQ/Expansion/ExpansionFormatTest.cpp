@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/crypto/Base64.h"
 #include "engine/i18n/Localization.h"
 #include "engine/text/FormatError.h"
 
@@ -71,8 +72,8 @@ TEST(ExpansionFormat, SmallHelpers) {
     EXPECT_EQ(Expansion::Base64Encode("城堡 ok"), "5Z+O5aChIG9r");
     EXPECT_EQ(Expansion::Base64Decode("5Z+O5aChIG9r"), "城堡 ok");
     EXPECT_EQ(Expansion::Base64Decode(Expansion::Base64Encode("ab")), "ab");
-    EXPECT_THROW(Expansion::Base64Decode("abc"), engine::FormatError);
-    EXPECT_THROW(Expansion::Base64Decode("a=bc"), engine::FormatError);
+    EXPECT_THROW(Expansion::Base64Decode("abc"), engine::Base64Error);
+    EXPECT_THROW(Expansion::Base64Decode("a=bc"), engine::Base64Error);
 }
 
 TEST(ExpansionFormat, Colours) {
