@@ -12,12 +12,14 @@
 #include "engine/core/Settings.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
+#include "engine/i18n/Localization.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace app {
 namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
+constexpr const char* kLanguageKey = "Language";
 extern "C" void OnStopSignal(int) { g_stopRequested = 1; }
 
 bool ParseInt(const std::string& text, int64_t& out) {
@@ -105,6 +107,13 @@ int Run(const AppOptions& options) {
     engine::Settings::LoadDefault();
     // The store opens in the data folder just set, on first use.
     engine::KeyValueStore::CloseOpened();
+    // The language choice lives in the store under its own key, apart from the save record.
+    engine::Localization::Get().SetPersistence(
+        {[] { return engine::KeyValueStore::Current().GetString(kLanguageKey); },
+         [](const std::string& code) {
+             engine::KeyValueStore::Current().SetString(kLanguageKey, code);
+             engine::KeyValueStore::Current().Save();
+         }});
     engine::RandomStreams::SeedAll(options.seedGiven ? options.seed : static_cast<uint64_t>(std::random_device{}()));
 
     std::unique_ptr<engine::IPlatform> platform;
