@@ -8,8 +8,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace app {
 namespace {
@@ -99,6 +101,9 @@ int Run(const AppOptions& options) {
     }
     engine::Application::SetDataDir(dataDir);
     engine::Application::SetHeadless(options.headless);
+    engine::Settings::LoadDefault();
+    // The store opens in the data folder just set, on first use.
+    engine::KeyValueStore::Reset();
     engine::RandomStreams::SeedAll(options.seedGiven ? options.seed : static_cast<uint64_t>(std::random_device{}()));
 
     std::unique_ptr<engine::IPlatform> platform;
@@ -131,6 +136,8 @@ int Run(const AppOptions& options) {
         }
         runtime.Quit();
     }
+    // Saves anything pending and closes the file.
+    engine::KeyValueStore::Reset();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     return exitCode;

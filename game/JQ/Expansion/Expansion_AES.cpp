@@ -1,0 +1,129 @@
+#include "JQ/Expansion/Expansion_AES.h"
+
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+#include "JQ/Constants/GameSettings.h"
+#include "engine/core/Clock.h"
+#include "engine/crypto/AesCbc.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Pbkdf2.h"
+#include "engine/crypto/SecureRandom.h"
+
+namespace JQ {
+namespace Expansion {
+namespace {
+
+constexpr int64_t KeyLifetimeTicks = 30 * 60 * engine::TicksPerSecond;
+
+struct CachedKey {
+    engine::SecureBytes key;
+    int64_t utcTicks = 0;
+};
+
+struct KeyCache {
+    std::mutex mutex;
+    std::map<std::string, CachedKey> entries;
+    int64_t derivations = 0;
+};
+
+KeyCache& Cache() {
+    static KeyCache cache;
+    return cache;
+}
+
+std::span<const uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+std::string DEFAULT_SALT() { return GameSettings::DefaultSalt(); }
+
+engine::Bytes GetSaltBytes(std::string_view salt) {
+    if (salt.empty()) {
+        std::string fallback = DEFAULT_SALT();
+        return engine::Bytes(fallback.begin(), fallback.end());
+    }
+    return engine::Bytes(salt.begin(), salt.end());
+}
+
+engine::SecureBytes GetKeyBytes(std::string_view password, std::span<const uint8_t> saltBytes) {
+    KeyCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    std::string cacheKey = std::string(password) + engine::Base64::Encode(saltBytes);
+    const int64_t now = engine::Clock::Get().UtcTicks();
+    auto it = cache.entries.find(cacheKey);
+    if (it != cache.entries.end() && now - it->second.utcTicks < KeyLifetimeTicks) return it->second.key.Clone();
+
+    engine::SecureBytes key = engine::Pbkdf2::DeriveSha256(password, saltBytes, ITERATIONS, KEY_SIZE / 8);
+    ++cache.derivations;
+    CachedKey& entry = cache.entries[std::move(cacheKey)];
+    entry.key = key.Clone();
+    entry.utcTicks = now;
+    return key;
+}
+
+engine::Bytes GenerateRandomIV() { return engine::SecureRandom::Generate(IV_SIZE); }
+
+engine::Bytes EncryptToBytes(std::span<const uint8_t> plainTextBytes, std::string_view password,
+                             std::string_view salt) {
+    engine::Bytes iv = GenerateRandomIV();
+    engine::Bytes saltBytes = GetSaltBytes(salt);
+    engine::SecureBytes key = GetKeyBytes(password, saltBytes);
+    engine::Bytes cipher = engine::AesCbc::Encrypt(key.Span(), iv, plainTextBytes);
+    engine::Bytes out;
+    out.reserve(iv.size() + cipher.size());
+    out.insert(out.end(), iv.begin(), iv.end());
+    out.insert(out.end(), cipher.begin(), cipher.end());
+    return out;
+}
+
+engine::Bytes EncryptToBytes(std::string_view plainText, std::string_view password, std::string_view salt) {
+    return EncryptToBytes(AsBytes(plainText), password, salt);
+}
+
+std::string Encrypt(std::string_view plainText, std::string_view password, std::string_view salt) {
+    return engine::Base64::Encode(EncryptToBytes(plainText, password, salt));
+}
+
+std::string Decrypt(std::span<const uint8_t> cipherTextBytes, std::string_view password, std::string_view salt) {
+    if (cipherTextBytes.size() < static_cast<size_t>(IV_SIZE))
+        throw std::invalid_argument("Invalid cipher text length");
+    auto iv = cipherTextBytes.first(IV_SIZE);
+    auto cipher = cipherTextBytes.subspan(IV_SIZE);
+    engine::Bytes saltBytes = GetSaltBytes(salt);
+    engine::SecureBytes key = GetKeyBytes(password, saltBytes);
+    engine::SecureBytes plain = engine::AesCbc::Decrypt(key.Span(), iv, cipher);
+    std::string text(reinterpret_cast<const char*>(plain.data()), plain.size());
+    while (!text.empty() && text.back() == '\0') text.pop_back();
+    return text;
+}
+
+std::string Decrypt(std::string_view cipherText, std::string_view password, std::string_view salt) {
+    // A "+" that went through a URL or form encoding comes back as a space.
+    std::string text(cipherText);
+    for (char& c : text)
+        if (c == ' ') c = '+';
+    engine::Bytes bytes = engine::Base64::Decode(text);
+    return Decrypt(std::span<const uint8_t>(bytes), password, salt);
+}
+
+void DomainCleanup() {}
+
+void ResetKeyCache() {
+    KeyCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    cache.entries.clear();  // each key's bytes are wiped as its entry goes
+    cache.derivations = 0;
+}
+
+int64_t KeyDerivationCount() {
+    KeyCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    return cache.derivations;
+}
+
+}  // namespace Expansion
+}  // namespace JQ
