@@ -1,8 +1,10 @@
 #include "JQ/Managers/JQ_Inspector.h"
 
+#include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Parameter.h"
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Managers.h"
+#include "engine/core/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
@@ -23,7 +25,8 @@ void JQ_Inspector::Awake() {
     // 1 Manager_ResourceAsset
     // 2 Manager_Tag
     add(Own<Manager_Parameter>());  // 3
-    // 4 Manager_Data
+    add(Own<Manager_Data>(
+        Manager_Data::ReadTextFile(engine::Application::AssetsDir() + "/data/SpecData.json")));  // 4
     // 5 Manager_Countdown
     add(signal);  // 6
     // 7 Manager_Notificaion

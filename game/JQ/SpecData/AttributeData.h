@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+namespace JQ {
+
+// A unit's numbers at one level.
+struct AttributeData {
+    int64_t Health = 0;
+    int64_t Danage = 0;       // physical attack
+    int64_t MagicDanage = 0;  // magic attack
+    float AttackSpeed = 0;    // seconds between attacks
+    float Speed = 0;
+    int64_t PhysicalResistance = 0;
+    int64_t MagicResistance = 0;
+    float DetectionRadius = 0;  // above 0 makes the unit ranged
+};
+
+}  // namespace JQ
