@@ -2,7 +2,9 @@
 
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Parameter.h"
+#include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
+#include "JQ/Managers/Manager_Task.h"
 #include "JQ/Managers/Managers.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Runtime.h"
@@ -33,13 +35,13 @@ void JQ_Inspector::Awake() {
     // 8 Manager_Atlas
     // 9 Manager_Force
     // 10 Manager_ButtonListener
-    // 11 Manager_Save
+    add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));  // 11
     // 12 Manager_Pool
     // 13 Manager_Roll
     // 14 Manager_Popup
     // 15 Manager_BackgroundState
     // 16 Manager_FloatText
-    // 17 Manager_Task
+    add(Own<Manager_Task>());  // 17
     // 18 Manager_UI
 
     _managers = Managers::GetAll();

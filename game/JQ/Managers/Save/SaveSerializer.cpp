@@ -97,7 +97,7 @@ struct Path {
 };
 
 [[noreturn]] void Fail(const Path& path, std::string_view what) {
-    throw Error("[JQ-Save] " + path.text + ": " + std::string(what));
+    throw Error(path.text + ": " + std::string(what));
 }
 
 void ExpectObject(const json& v, const Path& path) {
@@ -301,7 +301,7 @@ Save SaveSerializer::FromJson(std::string_view text) {
         root = json::parse(text);
     } catch (const json::parse_error& e) {
         // The parser's own message quotes the text near the fault; give the place only.
-        throw Error("[JQ-Save] Not JSON (fault at byte " + std::to_string(e.byte) + ")");
+        throw Error("Not JSON (fault at byte " + std::to_string(e.byte) + ")");
     }
     const Path top{};
     if (root.is_null()) Fail({"record"}, "the record is null");
