@@ -290,7 +290,10 @@ bool Manager_Save::SaveState_PlayerInternal(const std::string& data) {
     }
     auto& store = Store();
     store.SetString(SAVE_KEY, Expansion::Encrypt(data, EncryptionKey));
-    return store.Save();
+    if (store.Save()) return true;
+    // The store keeps the change pending; the next save tries again.
+    engine::Log::Error(std::string(Tag) + "The save could not be written yet");
+    return false;
 }
 
 void Manager_Save::DeleteData() {}

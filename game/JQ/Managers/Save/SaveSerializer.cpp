@@ -9,7 +9,8 @@ namespace JQ {
 namespace {
 
 using ojson = nlohmann::ordered_json;
-using json = nlohmann::json;
+// Read in document order, so balances keep the order they were stored in.
+using json = nlohmann::ordered_json;
 using Error = SaveSerializer::FormatError;
 
 // ---- writing ----
