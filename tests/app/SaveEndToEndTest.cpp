@@ -42,7 +42,9 @@ RunResult RunCastle(const std::string& args) {
     return r;
 }
 
-bool HasErrorLine(const std::string& log) { return log.rfind("E ", 0) == 0 || log.find("\nE ") != std::string::npos; }
+bool HasErrorLine(const std::string& log) {
+    return log.rfind("E ", 0) == 0 || log.find("\nE ") != std::string::npos;
+}
 
 std::string Shell(const std::string& cmd) {
     std::string out;
@@ -76,8 +78,9 @@ std::vector<std::pair<std::string, std::string>> KeysLike(const fs::path& db, co
     sqlite3* h = nullptr;
     if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, "SELECT key, value FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key", -1,
-                               &st, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(h,
+                               "SELECT key, value FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key",
+                               -1, &st, nullptr) == SQLITE_OK) {
             sqlite3_bind_text(st, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
             while (sqlite3_step(st) == SQLITE_ROW)
                 rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
@@ -121,19 +124,21 @@ protected:
     std::string OpensslDecrypt(const std::string& stored) {
         std::ofstream(dir / "stored.b64", std::ios::binary) << stored;
         std::string saltHex = Shell("printf '%s' '" + salt + "' | od -An -tx1 | tr -d ' \\n'");
-        std::string script = "cd '" + dir.string() + "' && base64 -d stored.b64 > stored.bin && " +
-                             "IV=$(head -c 16 stored.bin | od -An -tx1 | tr -d ' \\n') && " +
-                             "tail -c +17 stored.bin | openssl enc -d -aes-256-cbc -pbkdf2 -iter 100000 -md sha256 " +
-                             "-pass pass:" + password + " -S " + saltHex + " -iv $IV";
+        std::string script =
+            "cd '" + dir.string() + "' && base64 -d stored.b64 > stored.bin && " +
+            "IV=$(head -c 16 stored.bin | od -An -tx1 | tr -d ' \\n') && " +
+            "tail -c +17 stored.bin | openssl enc -d -aes-256-cbc -pbkdf2 -iter 100000 -md sha256 " +
+            "-pass pass:" + password + " -S " + saltHex + " -iv $IV";
         return Shell(script);
     }
     std::string OpensslEncrypt(const std::string& json) {
         std::ofstream(dir / "plain.json", std::ios::binary) << json;
         std::string saltHex = Shell("printf '%s' '" + salt + "' | od -An -tx1 | tr -d ' \\n'");
         std::string iv = "00112233445566778899aabbccddeeff";
-        std::string script = "cd '" + dir.string() + "' && (printf '" + iv + "' | xxd -r -p; " +
-                             "openssl enc -aes-256-cbc -pbkdf2 -iter 100000 -md sha256 -pass pass:" + password +
-                             " -S " + saltHex + " -iv " + iv + " -in plain.json) | base64 -w0";
+        std::string script =
+            "cd '" + dir.string() + "' && (printf '" + iv + "' | xxd -r -p; " +
+            "openssl enc -aes-256-cbc -pbkdf2 -iter 100000 -md sha256 -pass pass:" + password + " -S " +
+            saltHex + " -iv " + iv + " -in plain.json) | base64 -w0";
         return Shell(script);
     }
     nlohmann::ordered_json StoredSave() {

@@ -27,7 +27,8 @@ bool IsBoss(const std::string& id) {
 
 // ---- construction and loading ----
 
-Manager_Save::Manager_Save(Manager_Data* dataMg, Manager_Signal* signalMg) : _signalMg(signalMg), _dataMg(dataMg) {
+Manager_Save::Manager_Save(Manager_Data* dataMg, Manager_Signal* signalMg)
+    : _signalMg(signalMg), _dataMg(dataMg) {
     try {
         EncryptionKey = GameSettings::EncryptionKey();
     } catch (const std::exception& e) {
@@ -55,7 +56,9 @@ Manager_Save::~Manager_Save() {
     if (_signalMg) _signalMg->Unsubscribe<Signal_AppBackground>(this, &Manager_Save::OnAppBackground);
 }
 
-engine::IKeyValueStore& Manager_Save::Store() { return engine::KeyValueStore::Current(); }
+engine::IKeyValueStore& Manager_Save::Store() {
+    return engine::KeyValueStore::Current();
+}
 
 void Manager_Save::LoadData() {
     std::string text;
@@ -81,7 +84,8 @@ void Manager_Save::LoadData() {
         KeepCorruptCopy(text);
         InitData(true);
         // The stored text itself is never logged.
-        engine::Log::Error("Error loading player state data.length=" + std::to_string(text.size()) + " json=");
+        engine::Log::Error("Error loading player state data.length=" + std::to_string(text.size()) +
+                           " json=");
     }
 }
 
@@ -107,9 +111,13 @@ void Manager_Save::DeserializeData(const std::string& data) {
     Save = SaveSerializer::FromJson(json);
 }
 
-std::string Manager_Save::GetData(bool indented) const { return SaveSerializer::ToJson(Save, indented); }
+std::string Manager_Save::GetData(bool indented) const {
+    return SaveSerializer::ToJson(Save, indented);
+}
 
-int Manager_Save::CommonValue(const char* id) const { return _dataMg ? _dataMg->GetCommonValue(id) : 0; }
+int Manager_Save::CommonValue(const char* id) const {
+    return _dataMg ? _dataMg->GetCommonValue(id) : 0;
+}
 
 int Manager_Save::ReachedTotalLevel() const {
     return Manager_Data::GetToalLevel(Save.LastChapterIndex, Save.LastLevelIndex);
@@ -181,19 +189,24 @@ void Manager_Save::TopUp() {
     for (size_t i = 0; i < Const::Role_Keys.size(); ++i) {
         const std::string& id = Const::Role_Keys[i];
         const bool starter = i < 2;
-        if (RoleSaveData* role = GetRoleSaveData(id)) CheckAndFixMissingFragments(*role);
-        else Save.RoleSaveDatas.push_back({id, starter, 1, ""});
+        if (RoleSaveData* role = GetRoleSaveData(id))
+            CheckAndFixMissingFragments(*role);
+        else
+            Save.RoleSaveDatas.push_back({id, starter, 1, ""});
         if (!hasLibraryEntry(id)) Save.LibraySaveDatas.push_back({id, starter ? 1 : 0, 0});
     }
     for (const std::string& id : Const::Monster_Keys) {
-        if (MonsterSaveData* monster = GetMonsterSaveData(id)) CheckAndFixMissingFragments(*monster);
-        else Save.MonsterSaveDatas.push_back({id, false, 1});
+        if (MonsterSaveData* monster = GetMonsterSaveData(id))
+            CheckAndFixMissingFragments(*monster);
+        else
+            Save.MonsterSaveDatas.push_back({id, false, 1});
         if (!hasLibraryEntry(id)) Save.LibraySaveDatas.push_back({id, 0, 0});
     }
 
     const SpecData* data = _dataMg ? _dataMg->Data() : nullptr;
     if (Save.LevelSaveDatas.empty() && data)
-        for (const LevelData& level : data->LevelDatas) Save.LevelSaveDatas.push_back({level.Chapter, level.Level, 0});
+        for (const LevelData& level : data->LevelDatas)
+            Save.LevelSaveDatas.push_back({level.Chapter, level.Level, 0});
 
     // Records from builds that had not set these up yet.
     if (!Save.ClaimDays) Save.ClaimDays = std::vector<bool>(7, false);
@@ -208,7 +221,8 @@ void Manager_Save::OfflineEnergy() {
     const int64_t max = CommonValue("MaxEnergy");
     const int64_t stepSeconds = CommonValue("OneLifeRestorationDuration");
     if (stepSeconds <= 0) {
-        engine::Log::Error(std::string(Tag) + "OneLifeRestorationDuration must be above 0; no energy regenerated");
+        engine::Log::Error(std::string(Tag) +
+                           "OneLifeRestorationDuration must be above 0; no energy regenerated");
         return;
     }
     int64_t balance = GetCurrency(CurrencyType::Energy);
@@ -298,7 +312,9 @@ bool Manager_Save::SaveState_PlayerInternal(const std::string& data) {
 
 void Manager_Save::DeleteData() {}
 
-void Manager_Save::InQuit() { SaveData(true); }
+void Manager_Save::InQuit() {
+    SaveData(true);
+}
 
 void Manager_Save::OnAppBackground(const Signal_AppBackground& signal) {
     if (signal.value) SaveData(true);
@@ -311,7 +327,9 @@ void Manager_Save::Fire(T signal) {
 
 // ---- currencies ----
 
-int64_t Manager_Save::GetCurrency(CurrencyType type) { return Save.Currencies[type]; }
+int64_t Manager_Save::GetCurrency(CurrencyType type) {
+    return Save.Currencies[type];
+}
 
 void Manager_Save::AddCurrency(CurrencyType type, int64_t amount, bool isRefresh) {
     if (int64_t* balance = Save.Currencies.Find(type)) {
@@ -391,7 +409,9 @@ LevelSaveData& Manager_Save::GetLevelSaveData(int chapter, int level) {
 
 // ---- claim checks ----
 
-bool Manager_Save::HasWheelClaim() const { return Save.WheelCount < 3; }
+bool Manager_Save::HasWheelClaim() const {
+    return Save.WheelCount < 3;
+}
 
 bool Manager_Save::HasDailyTask() const {
     const SpecData* data = _dataMg ? _dataMg->Data() : nullptr;
@@ -418,7 +438,8 @@ bool Manager_Save::HasSevenDayClaim() const {
 
 bool Manager_Save::HasLirbaryClaim() const {
     for (const auto& e : Save.LibraySaveDatas)
-        if (e.unLockedIndex == 1 || (e.unLockedIndex == 2 && e.killCount >= Const::LibraryKillCount)) return true;
+        if (e.unLockedIndex == 1 || (e.unLockedIndex == 2 && e.killCount >= Const::LibraryKillCount))
+            return true;
     return false;
 }
 
@@ -485,15 +506,18 @@ void Manager_Save::SetMainTask(MainTaskType taskType) {
     if (Save.MainTaskIndex >= MainTaskCount() || !Save.MainTaskSaveData) return;
     std::optional<MainTaskMessage> task = _dataMg->GetMainTaskMessage(Save.MainTaskSaveData->Id);
     if (!task || task->Type != taskType || Save.MainTaskSaveData->Value >= task->Value) return;
-    if (taskType == MainTaskType::LevelCompleted) Save.MainTaskSaveData->Value = ReachedTotalLevel();
-    else Save.MainTaskSaveData->Value += 1;
+    if (taskType == MainTaskType::LevelCompleted)
+        Save.MainTaskSaveData->Value = ReachedTotalLevel();
+    else
+        Save.MainTaskSaveData->Value += 1;
     SaveData(true);
     Fire(Signal_MainTaskRefresh());
 }
 
 void Manager_Save::MainTaskCompleted(const MainTaskMessage& taskMessage) {
     if (Save.MainTaskIndex >= MainTaskCount() || !Save.MainTaskSaveData) return;
-    if (Save.MainTaskSaveData->Value < taskMessage.Value || Save.MainTaskSaveData->Id != taskMessage.Id) return;
+    if (Save.MainTaskSaveData->Value < taskMessage.Value || Save.MainTaskSaveData->Id != taskMessage.Id)
+        return;
     Save.MainTaskIndex += 1;
     // After the last task the finished record stays.
     if (MainTaskAt(Save.MainTaskIndex)) Save.MainTaskSaveData = NewMainTaskRecord(Save.MainTaskIndex);
@@ -505,13 +529,19 @@ void Manager_Save::MainTaskCompleted(const MainTaskMessage& taskMessage) {
 
 void Manager_Save::SetFlag(std::optional<std::vector<bool>>& flags, int day) {
     if (!flags) flags.emplace();
-    if (day >= 0 && static_cast<size_t>(day) < flags->size()) (*flags)[static_cast<size_t>(day)] = true;
-    else flags->push_back(true);
+    if (day >= 0 && static_cast<size_t>(day) < flags->size())
+        (*flags)[static_cast<size_t>(day)] = true;
+    else
+        flags->push_back(true);
 }
 
-void Manager_Save::SetSevenDay(int day) { SetFlag(Save.ClaimDays, day); }
+void Manager_Save::SetSevenDay(int day) {
+    SetFlag(Save.ClaimDays, day);
+}
 
-void Manager_Save::SetSevenDayDouble(int day) { SetFlag(Save.ClaimDaysDouble, day); }
+void Manager_Save::SetSevenDayDouble(int day) {
+    SetFlag(Save.ClaimDaysDouble, day);
+}
 
 // ---- library ----
 

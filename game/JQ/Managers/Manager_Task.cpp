@@ -8,7 +8,8 @@
 namespace JQ {
 
 Manager_Task::Manager_Task()
-    : signalMg(Managers::Get<Manager_Signal>()), DataMg(Managers::Get<Manager_Data>()),
+    : signalMg(Managers::Get<Manager_Signal>()),
+      DataMg(Managers::Get<Manager_Data>()),
       SaveMg(Managers::Get<Manager_Save>()) {}
 
 void Manager_Task::InAwake() {
@@ -38,9 +39,13 @@ void Manager_Task::AdvanceDaily(DailyTaskType type) {
         if (task) SaveMg->SetDailyTask(*task);
 }
 
-void Manager_Task::OnSignal_DailyRefresh(const Signal_DailyRefresh&) { AdvanceDaily(DailyTaskType::Login); }
+void Manager_Task::OnSignal_DailyRefresh(const Signal_DailyRefresh&) {
+    AdvanceDaily(DailyTaskType::Login);
+}
 
-void Manager_Task::OnSignal_TaskProgress(const Signal_TaskProgress& signal) { AdvanceDaily(signal.TaskType); }
+void Manager_Task::OnSignal_TaskProgress(const Signal_TaskProgress& signal) {
+    AdvanceDaily(signal.TaskType);
+}
 
 void Manager_Task::OnSignal_MainTaskProgress(const Signal_MainTaskProgress& signal) {
     if (SaveMg) SaveMg->SetMainTask(signal.TaskType);

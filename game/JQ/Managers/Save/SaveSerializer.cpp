@@ -15,7 +15,9 @@ using Error = SaveSerializer::FormatError;
 
 // ---- writing ----
 
-ojson DateToJson(const engine::DateTime& t) { return t.ToIso8601(); }
+ojson DateToJson(const engine::DateTime& t) {
+    return t.ToIso8601();
+}
 
 ojson ToJsonValue(const LevelSaveData& r) {
     ojson j = ojson::object();
@@ -93,7 +95,9 @@ ojson ToJsonValue(const std::optional<T>& value) {
 
 struct Path {
     std::string text;
-    Path Member(std::string_view name) const { return {text.empty() ? std::string(name) : text + "." + std::string(name)}; }
+    Path Member(std::string_view name) const {
+        return {text.empty() ? std::string(name) : text + "." + std::string(name)};
+    }
     Path Index(size_t i) const { return {text + "[" + std::to_string(i) + "]"}; }
 };
 
@@ -141,7 +145,8 @@ void Read(const json& v, engine::DateTime& out, const Path& path) {
         Fail(path, "not an ISO 8601 date-time");
     // Times with a zone come back as this machine's wall-clock time of the same instant; the
     // smallest value is written without one and stays as it is.
-    out = parsed.Kind() == engine::DateTimeKind::Unspecified ? parsed : parsed.ToUniversalTime().ToLocalTime();
+    out =
+        parsed.Kind() == engine::DateTimeKind::Unspecified ? parsed : parsed.ToUniversalTime().ToLocalTime();
 }
 
 // Reads a member when it is present and not null; otherwise the field keeps its default.

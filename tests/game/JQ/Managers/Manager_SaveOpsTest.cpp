@@ -64,8 +64,9 @@ TEST_F(SaveOpsTest, SpendingEnergyRestartsRegenerationOnlyWhenItSucceeds) {
 
 TEST_F(SaveOpsTest, UnitIdsMapToTheirCardCurrencies) {
     const std::vector<std::pair<std::string, CurrencyType>> cases{
-        {"villager", CurrencyType::Villager}, {"paladin", CurrencyType::Paladin}, {"Boss2", CurrencyType::Boss2},
-        {"WizardGoblin", CurrencyType::WizardGoblin}, {"canon", CurrencyType::None}, {"bomb", CurrencyType::Bomb},
+        {"villager", CurrencyType::Villager}, {"paladin", CurrencyType::Paladin},
+        {"Boss2", CurrencyType::Boss2},       {"WizardGoblin", CurrencyType::WizardGoblin},
+        {"canon", CurrencyType::None},        {"bomb", CurrencyType::Bomb},
         {"BOSS2", CurrencyType::None},
     };
     LogCapture log;
@@ -145,8 +146,8 @@ TEST_F(SaveOpsTest, ClaimChecks) {
 
 TEST_F(SaveOpsTest, DailyTasksAdvanceToTheirTargetAndAreClaimedOnce) {
     const auto& tasks = spec.DailyTask->TaskMessages;
-    const DailyTaskMessage& login = tasks[0];   // Login, target 1
-    const DailyTaskMessage& battle = tasks[1];  // Battle, target 3
+    const DailyTaskMessage& login = tasks[0];                 // Login, target 1
+    const DailyTaskMessage& battle = tasks[1];                // Battle, target 3
     EXPECT_EQ(m->GetDailyTaskSaveData("D_Login")->Value, 1);  // claimable at once
     EXPECT_TRUE(m->HasDailyTask());
 
@@ -261,10 +262,10 @@ TEST_F(SaveOpsTest, LibraryEntriesMoveOnlyForwardThroughTheirStates) {
         bool fires;
     };
     const std::vector<Step> steps{
-        {"met", 0, 0, 1, 0, true},       {"met", 1, 0, 1, 0, false},      {"met", 2, 5, 2, 5, false},
-        {"unlock2", 0, 0, 2, 0, true},   {"unlock2", 1, 0, 2, 0, true},   {"unlock2", 2, 7, 2, 7, false},
-        {"kill", 0, 0, 0, 0, false},     {"kill", 1, 0, 1, 0, false},     {"kill", 2, 99, 2, 100, true},
-        {"clear", 2, 130, 2, 30, true},  {"clear", 2, 70, 2, 0, true},    {"clear", 1, 130, 1, 130, false},
+        {"met", 0, 0, 1, 0, true},      {"met", 1, 0, 1, 0, false},    {"met", 2, 5, 2, 5, false},
+        {"unlock2", 0, 0, 2, 0, true},  {"unlock2", 1, 0, 2, 0, true}, {"unlock2", 2, 7, 2, 7, false},
+        {"kill", 0, 0, 0, 0, false},    {"kill", 1, 0, 1, 0, false},   {"kill", 2, 99, 2, 100, true},
+        {"clear", 2, 130, 2, 30, true}, {"clear", 2, 70, 2, 0, true},  {"clear", 1, 130, 1, 130, false},
     };
     for (const auto& s : steps) {
         LibraySaveData& e = *m->GetLibrarySaveData("Goblin");

@@ -1,11 +1,10 @@
-#include "JQ/Managers/Manager_Save.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Save/SaveSerializer.h"
 #include "SaveFixture.h"
 #include "engine/scene/Runtime.h"
@@ -20,7 +19,8 @@ using testing::SaveTestBase;
 using testing::SetCommon;
 using testing::TestPassword;
 
-const std::string GoldenPath = std::string(CASTLE_SOURCE_DIR) + "/tests/game/JQ/Managers/golden/new_save.json";
+const std::string GoldenPath =
+    std::string(CASTLE_SOURCE_DIR) + "/tests/game/JQ/Managers/golden/new_save.json";
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -106,11 +106,11 @@ struct EnergyCase {
 
 TEST_F(ManagerSaveTest, OfflineEnergyCreditsWholeStepsUpToTheCap) {
     const std::vector<EnergyCase> cases{
-        {5, 1000, 8, 900},     // 3 whole steps of 300 s; 100 s carry over
+        {5, 1000, 8, 900},      // 3 whole steps of 300 s; 100 s carry over
         {5, 100000, 30, 7500},  // stops at the cap
-        {29, 299, 29, 0},      // not a whole step yet
-        {30, 5000, 30, 0},     // already full
-        {40, 5000, 40, 0},     // above the cap stays
+        {29, 299, 29, 0},       // not a whole step yet
+        {30, 5000, 30, 0},      // already full
+        {40, 5000, 40, 0},      // above the cap stays
     };
     for (const auto& c : cases) {
         Manager_Save& fresh = MakeSave();
@@ -122,8 +122,10 @@ TEST_F(ManagerSaveTest, OfflineEnergyCreditsWholeStepsUpToTheCap) {
         signals.Clear();
 
         Manager_Save& m = MakeSave();
-        EXPECT_EQ(m.GetCurrency(CurrencyType::Energy), c.expectedBalance) << c.balance << "/" << c.elapsedSeconds;
-        EXPECT_EQ((m.Save.EnergyRefreshTime - refresh).Ticks(), c.expectedAdvanceSeconds * engine::TicksPerSecond);
+        EXPECT_EQ(m.GetCurrency(CurrencyType::Energy), c.expectedBalance)
+            << c.balance << "/" << c.elapsedSeconds;
+        EXPECT_EQ((m.Save.EnergyRefreshTime - refresh).Ticks(),
+                  c.expectedAdvanceSeconds * engine::TicksPerSecond);
         EXPECT_EQ(signals.currencies.size(), static_cast<size_t>(c.expectedBalance - c.balance));
     }
 }
@@ -141,14 +143,10 @@ struct RepairCase {
 TEST_F(ManagerSaveTest, CardRepairTopsUpLockedUnitsWhoseCardsAreDue) {
     // Giant cards come at total level 3, Goblin at 4, Boss1 at 5.
     const std::vector<RepairCase> cases{
-        {"due soldier", "giant", false, 3, 3, 4, 10},
-        {"two stars", "giant", false, 3, 2, 4, 4},
-        {"below its level", "giant", false, 2, 3, 4, 4},
-        {"unlocked", "giant", true, 3, 3, 4, 4},
-        {"enough already", "giant", false, 3, 3, 12, 12},
-        {"never awarded", "archer", false, 10, 3, 1, 1},
-        {"due monster", "Goblin", false, 4, 3, 0, 10},
-        {"due boss", "Boss1", false, 5, 3, 3, 20},
+        {"due soldier", "giant", false, 3, 3, 4, 10},     {"two stars", "giant", false, 3, 2, 4, 4},
+        {"below its level", "giant", false, 2, 3, 4, 4},  {"unlocked", "giant", true, 3, 3, 4, 4},
+        {"enough already", "giant", false, 3, 3, 12, 12}, {"never awarded", "archer", false, 10, 3, 1, 1},
+        {"due monster", "Goblin", false, 4, 3, 0, 10},    {"due boss", "Boss1", false, 5, 3, 3, 20},
     };
     for (const auto& c : cases) {
         Manager_Save& fresh = MakeSave();

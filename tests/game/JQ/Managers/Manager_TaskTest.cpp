@@ -1,7 +1,6 @@
-#include "JQ/Managers/Manager_Task.h"
-
 #include <gtest/gtest.h>
 
+#include "JQ/Managers/Manager_Task.h"
 #include "SaveFixture.h"
 
 namespace JQ {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/JQ/SpecData/SpecFixture.h"
 #include "JQ/Constants/GameSettings.h"
 #include "JQ/Expansion/Expansion_AES.h"
 #include "JQ/Managers/Manager_Data.h"
@@ -20,6 +19,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/text/DateTime.h"
+#include "game/JQ/SpecData/SpecFixture.h"
 
 namespace JQ::testing {
 
@@ -28,7 +28,9 @@ constexpr const char* TestSalt = "TestSalt";
 // Local time is two hours ahead of UTC; "now" is 2026-03-14 09:26:53.5 local.
 constexpr int64_t TestOffsetTicks = 2 * 3600 * engine::TicksPerSecond;
 
-inline int64_t TestUtcTicks() { return engine::DateTime(2026, 3, 14, 7, 26, 53, 500).Ticks(); }
+inline int64_t TestUtcTicks() {
+    return engine::DateTime(2026, 3, 14, 7, 26, 53, 500).Ticks();
+}
 
 inline void SetCommon(SpecData& d, const std::string& id, int value) {
     for (auto& c : d.CommonDatas)
@@ -69,10 +71,11 @@ struct SignalLog {
     int libraryRefresh = 0;
 
     void Attach(Manager_Signal& bus) {
-        bus.Subscribe<Signal_RefreshCurrency>(HandlerToken::Explicit(this, 1),
-                                              [this](const Signal_RefreshCurrency& s) { currencies.push_back(s.value); });
-        bus.Subscribe<Signal_DailyTaskRefresh>(HandlerToken::Explicit(this, 2),
-                                               [this](const Signal_DailyTaskRefresh&) { ++dailyTaskRefresh; });
+        bus.Subscribe<Signal_RefreshCurrency>(
+            HandlerToken::Explicit(this, 1),
+            [this](const Signal_RefreshCurrency& s) { currencies.push_back(s.value); });
+        bus.Subscribe<Signal_DailyTaskRefresh>(
+            HandlerToken::Explicit(this, 2), [this](const Signal_DailyTaskRefresh&) { ++dailyTaskRefresh; });
         bus.Subscribe<Signal_MainTaskRefresh>(HandlerToken::Explicit(this, 3),
                                               [this](const Signal_MainTaskRefresh&) { ++mainTaskRefresh; });
         bus.Subscribe<Signal_LirbaryRefresh>(HandlerToken::Explicit(this, 4),

@@ -1,9 +1,8 @@
-#include "JQ/Managers/Save/SaveSerializer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "JQ/Managers/Save/SaveSerializer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/text/DateTime.h"
@@ -30,21 +29,50 @@ TEST_F(SaveSerializerTest, NewRecordWritesEveryFieldInOrderWithNullsAndYearOneWi
     nlohmann::ordered_json j = SaveSerializer::ToJsonValue(Save{});
     std::vector<std::string> names;
     for (auto it = j.begin(); it != j.end(); ++it) names.push_back(it.key());
-    const std::vector<std::string> expected{
-        "Version", "MusicOn", "SoundOn", "CurrentChapterIndex", "CurrentLevelIndex", "LastChapterIndex",
-        "LastLevelIndex", "LevelSaveDatas", "SelectedRoleIds", "Currencies", "EnergyRefreshTime", "EnergyAdCount",
-        "GoldAdCount", "LastAdCountResetTime", "RoleSaveDatas", "MonsterSaveDatas", "CannonSaveData", "BombSaveData",
-        "WheelCount", "LastDailyResetTime", "DailyTaskPoint", "DailyTaskPointClaimed", "DailyTaskSaveDatas",
-        "MainTaskIndex", "MainTaskSaveData", "IdleStartTime", "SevenDayFirstTime", "NewDay", "ClaimDays",
-        "ClaimDaysDouble", "LibraySaveDatas", "IsDailyTaskLocked", "IsIdleLocked", "IsPetLocked"};
+    const std::vector<std::string> expected{"Version",
+                                            "MusicOn",
+                                            "SoundOn",
+                                            "CurrentChapterIndex",
+                                            "CurrentLevelIndex",
+                                            "LastChapterIndex",
+                                            "LastLevelIndex",
+                                            "LevelSaveDatas",
+                                            "SelectedRoleIds",
+                                            "Currencies",
+                                            "EnergyRefreshTime",
+                                            "EnergyAdCount",
+                                            "GoldAdCount",
+                                            "LastAdCountResetTime",
+                                            "RoleSaveDatas",
+                                            "MonsterSaveDatas",
+                                            "CannonSaveData",
+                                            "BombSaveData",
+                                            "WheelCount",
+                                            "LastDailyResetTime",
+                                            "DailyTaskPoint",
+                                            "DailyTaskPointClaimed",
+                                            "DailyTaskSaveDatas",
+                                            "MainTaskIndex",
+                                            "MainTaskSaveData",
+                                            "IdleStartTime",
+                                            "SevenDayFirstTime",
+                                            "NewDay",
+                                            "ClaimDays",
+                                            "ClaimDaysDouble",
+                                            "LibraySaveDatas",
+                                            "IsDailyTaskLocked",
+                                            "IsIdleLocked",
+                                            "IsPetLocked"};
     EXPECT_EQ(names, expected);
-    for (const char* field : {"CannonSaveData", "BombSaveData", "MainTaskSaveData", "ClaimDays", "ClaimDaysDouble"})
+    for (const char* field :
+         {"CannonSaveData", "BombSaveData", "MainTaskSaveData", "ClaimDays", "ClaimDaysDouble"})
         EXPECT_TRUE(j[field].is_null()) << field;
     for (const char* field : {"EnergyRefreshTime", "LastAdCountResetTime", "LastDailyResetTime"})
         EXPECT_EQ(j[field], "0001-01-01T00:00:00") << field;
     const std::string text = SaveSerializer::ToJson(Save{});
     EXPECT_EQ(text.find('\n'), std::string::npos);
-    EXPECT_EQ(text.rfind(R"({"Version":"1.0.0","MusicOn":true,"SoundOn":true,"CurrentChapterIndex":1,)", 0), 0u);
+    EXPECT_EQ(text.rfind(R"({"Version":"1.0.0","MusicOn":true,"SoundOn":true,"CurrentChapterIndex":1,)", 0),
+              0u);
 }
 
 TEST_F(SaveSerializerTest, MissingMembersKeepTheirDefaults) {
