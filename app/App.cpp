@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Content/GameScenes.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -103,13 +104,15 @@ int Run(const AppOptions& options) {
     engine::Application::SetHeadless(options.headless);
     engine::Settings::LoadDefault();
     // The store opens in the data folder just set, on first use.
-    engine::KeyValueStore::Reset();
+    engine::KeyValueStore::CloseOpened();
     engine::RandomStreams::SeedAll(options.seedGiven ? options.seed : static_cast<uint64_t>(std::random_device{}()));
 
     std::unique_ptr<engine::IPlatform> platform;
     if (!options.headless) {
         platform = engine::CreateSdlPlatform({});
         if (!platform) return 1;
+        // No sound device is no reason to stop: the null backend takes the sounds then.
+        if (auto audio = engine::CreateSdlMixerBackend()) engine::Audio::SetBackend(std::move(audio));
     } else {
         platform = std::make_unique<engine::HeadlessPlatform>();
     }
@@ -137,7 +140,8 @@ int Run(const AppOptions& options) {
         runtime.Quit();
     }
     // Saves anything pending and closes the file.
-    engine::KeyValueStore::Reset();
+    engine::KeyValueStore::CloseOpened();
+    engine::Audio::Reset();  // close the device before the window layer shuts SDL down
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     return exitCode;

@@ -2,8 +2,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "JQ/Expansion/Expansion_AES.h"
 #include "engine/core/Settings.h"

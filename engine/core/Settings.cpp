@@ -44,7 +44,9 @@ bool Settings::Load(const std::string& path) {
     return true;
 }
 
-bool Settings::LoadDefault() { return Load(Application::AssetsDir() + "/" + FileName); }
+bool Settings::LoadDefault() {
+    return Load(Application::AssetsDir() + "/" + FileName);
+}
 
 std::optional<std::string> Settings::GetString(std::string_view name) {
     const auto& v = Values();
@@ -62,7 +64,8 @@ bool Settings::GetBool(std::string_view name, bool defaultValue) {
 
 std::string Settings::RequireString(std::string_view name) {
     auto v = GetString(name);
-    if (!v || v->empty()) throw std::runtime_error("[Settings] The setting " + std::string(name) + " is missing");
+    if (!v || v->empty())
+        throw std::runtime_error("[Settings] The setting " + std::string(name) + " is missing");
     return *v;
 }
 
@@ -72,6 +75,8 @@ void Settings::Set(std::string name, nlohmann::json value) {
     S().values[std::move(name)] = std::move(value);
 }
 
-void Settings::Reset() { S() = State{}; }
+void Settings::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

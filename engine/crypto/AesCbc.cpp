@@ -31,13 +31,15 @@ Ctx MakeCtx(std::span<const uint8_t> key, std::span<const uint8_t> iv, bool encr
 
 }  // namespace
 
-Bytes AesCbc::Encrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> plain) {
+Bytes AesCbc::Encrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
+                      std::span<const uint8_t> plain) {
     if (plain.size() > static_cast<size_t>(INT_MAX) - BlockSize) throw CryptoError("Plaintext too long");
     Ctx ctx = MakeCtx(key, iv, true);
     Bytes out(plain.size() + BlockSize);
     int written = 0;
     int last = 0;
-    if (EVP_EncryptUpdate(ctx.get(), out.data(), &written, plain.data(), static_cast<int>(plain.size())) != 1 ||
+    if (EVP_EncryptUpdate(ctx.get(), out.data(), &written, plain.data(), static_cast<int>(plain.size())) !=
+            1 ||
         EVP_EncryptFinal_ex(ctx.get(), out.data() + written, &last) != 1)
         throw CryptoError("AES-256-CBC encryption failed");
     out.resize(static_cast<size_t>(written + last));
@@ -53,7 +55,8 @@ SecureBytes AesCbc::Decrypt(std::span<const uint8_t> key, std::span<const uint8_
     SecureBytes out(cipher.size() + BlockSize);
     int written = 0;
     int last = 0;
-    if (EVP_DecryptUpdate(ctx.get(), out.data(), &written, cipher.data(), static_cast<int>(cipher.size())) != 1)
+    if (EVP_DecryptUpdate(ctx.get(), out.data(), &written, cipher.data(), static_cast<int>(cipher.size())) !=
+        1)
         throw CryptoError("AES-256-CBC decryption failed");
     if (EVP_DecryptFinal_ex(ctx.get(), out.data() + written, &last) != 1)
         throw CryptoError("Padding is invalid and cannot be removed.");

@@ -76,7 +76,8 @@ std::optional<Bytes> Base64::TryDecode(std::string_view text, std::string* error
     for (size_t i = 0; i < digits; ++i) {
         int8_t v = Table[static_cast<unsigned char>(text[i])];
         if (v < 0) {
-            if (text[i] == '=') return fail("padding '=' at position " + std::to_string(i) + " before the end");
+            if (text[i] == '=')
+                return fail("padding '=' at position " + std::to_string(i) + " before the end");
             return fail("character " + CharName(text[i]) + " at position " + std::to_string(i));
         }
         acc = (acc << 6) | static_cast<uint32_t>(v);

@@ -31,7 +31,9 @@ int64_t IKeyValueStore::GetInt(std::string_view key, int64_t defaultValue) const
     return out;
 }
 
-void IKeyValueStore::SetInt(std::string_view key, int64_t value) { SetString(key, std::to_string(value)); }
+void IKeyValueStore::SetInt(std::string_view key, int64_t value) {
+    SetString(key, std::to_string(value));
+}
 
 float IKeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
     auto v = TryGetString(key);
@@ -39,7 +41,8 @@ float IKeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
     float out = 0.0f;
     auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
     if (ec != std::errc() || end != v->data() + v->size() || v->empty()) {
-        Log::Warning("[Store] The value under \"" + std::string(key) + "\" is not a number; using the default");
+        Log::Warning("[Store] The value under \"" + std::string(key) +
+                     "\" is not a number; using the default");
         return defaultValue;
     }
     return out;

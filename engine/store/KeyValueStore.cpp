@@ -7,15 +7,21 @@
 
 namespace engine {
 namespace {
-std::shared_ptr<IKeyValueStore>& Slot() {
-    static std::shared_ptr<IKeyValueStore> store;
-    return store;
+struct Current {
+    std::shared_ptr<IKeyValueStore> store;
+    bool openedHere = false;
+};
+Current& Slot() {
+    static Current c;
+    return c;
 }
 }  // namespace
 
 IKeyValueStore& KeyValueStore::Current() {
-    auto& s = Slot();
+    auto& c = Slot();
+    auto& s = c.store;
     if (!s) {
+        c.openedHere = true;
         const std::string& dir = Application::DataDir();
         if (dir.empty()) {
             Log::Info("[Store] No data folder is set; settings and progress are kept in memory");
@@ -27,8 +33,16 @@ IKeyValueStore& KeyValueStore::Current() {
     return *s;
 }
 
-void KeyValueStore::Set(std::shared_ptr<IKeyValueStore> store) { Slot() = std::move(store); }
+void KeyValueStore::Set(std::shared_ptr<IKeyValueStore> store) {
+    Slot() = {std::move(store), false};
+}
 
-void KeyValueStore::Reset() { Slot().reset(); }
+void KeyValueStore::Reset() {
+    Slot() = {};
+}
+
+void KeyValueStore::CloseOpened() {
+    if (Slot().openedHere) Reset();
+}
 
 }  // namespace engine

@@ -16,6 +16,9 @@ public:
     // Drops the current store (a file store saves what is pending and closes); the next
     // Current() opens again.
     static void Reset();
+    // Reset() when the current store is the one Current() opened itself; a store put in with
+    // Set() stays. The app calls it at start and end of a run, so tests' stores survive a run.
+    static void CloseOpened();
 };
 
 }  // namespace engine

@@ -40,7 +40,8 @@ void SyncDirectory(const fs::path& dir) {
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : SqliteKeyValueStore(std::move(path), Options{}) {}
+SqliteKeyValueStore::SqliteKeyValueStore(std::string path)
+    : SqliteKeyValueStore(std::move(path), Options{}) {}
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path, Options options)
     : _path(std::move(path)), _options(options) {
@@ -179,10 +180,12 @@ void SqliteKeyValueStore::RecoverDamagedFile(const std::string& reason) {
         scan("SELECT key, value FROM kv ORDER BY rowid DESC", takeRow);
         std::vector<std::pair<std::string, int64_t>> indexed;
         scan("SELECT key, rowid FROM kv INDEXED BY sqlite_autoindex_kv_1", [&](sqlite3_stmt* st) {
-            if (sqlite3_column_type(st, 0) != SQLITE_NULL) indexed.emplace_back(text(st, 0), sqlite3_column_int64(st, 1));
+            if (sqlite3_column_type(st, 0) != SQLITE_NULL)
+                indexed.emplace_back(text(st, 0), sqlite3_column_int64(st, 1));
         });
         sqlite3_stmt* byRowid = nullptr;
-        if (sqlite3_prepare_v2(_db, "SELECT value FROM kv WHERE rowid = ?1", -1, &byRowid, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(_db, "SELECT value FROM kv WHERE rowid = ?1", -1, &byRowid, nullptr) ==
+            SQLITE_OK) {
             for (auto& [key, rowid] : indexed) {
                 if (rows.count(key)) continue;
                 sqlite3_bind_int64(byRowid, 1, rowid);

@@ -14,9 +14,9 @@ namespace {
 constexpr int64_t DaysTo1970 = 719'162;
 constexpr int64_t MaxOffset = 14 * TimeSpan::TicksPerHour;
 
-constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",
-                                                    "May",     "June",     "July",      "August",
-                                                    "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 constexpr std::array<const char*, 12> MonthAbbr = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -103,25 +103,40 @@ int RepeatCount(std::string_view f, size_t i) {
 
 std::string_view StandardPattern(char c) {
     switch (c) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
+        case 'F':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
         case 'm':
-        case 'M': return "MMMM dd";
+        case 'M':
+            return "MMMM dd";
         case 'o':
-        case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+        case 'O':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
         case 'r':
-        case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'U': return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'R':
+            return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'U':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
         case 'y':
-        case 'Y': return "yyyy MMMM";
+        case 'Y':
+            return "yyyy MMMM";
     }
     return {};
 }
@@ -381,11 +396,17 @@ DateTime DateTime::Now() {
     return DateTime(utc + off, DateTimeKind::Local, off);
 }
 
-DateTime DateTime::UtcNow() { return DateTime(Clock::Get().UtcTicks(), DateTimeKind::Utc); }
+DateTime DateTime::UtcNow() {
+    return DateTime(Clock::Get().UtcTicks(), DateTimeKind::Utc);
+}
 
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
-bool DateTime::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool DateTime::IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -393,9 +414,15 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
-int DateTime::Year() const { return FromDays(_ticks / TimeSpan::TicksPerDay).year; }
-int DateTime::Month() const { return FromDays(_ticks / TimeSpan::TicksPerDay).month; }
-int DateTime::Day() const { return FromDays(_ticks / TimeSpan::TicksPerDay).day; }
+int DateTime::Year() const {
+    return FromDays(_ticks / TimeSpan::TicksPerDay).year;
+}
+int DateTime::Month() const {
+    return FromDays(_ticks / TimeSpan::TicksPerDay).month;
+}
+int DateTime::Day() const {
+    return FromDays(_ticks / TimeSpan::TicksPerDay).day;
+}
 
 engine::DayOfWeek DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
@@ -419,10 +446,18 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
     return d;
 }
 
-DateTime DateTime::AddDays(double v) const { return AddTicks(DoubleTicks(v, TimeSpan::TicksPerDay)); }
-DateTime DateTime::AddHours(double v) const { return AddTicks(DoubleTicks(v, TimeSpan::TicksPerHour)); }
-DateTime DateTime::AddMinutes(double v) const { return AddTicks(DoubleTicks(v, TimeSpan::TicksPerMinute)); }
-DateTime DateTime::AddSeconds(double v) const { return AddTicks(DoubleTicks(v, TimeSpan::TicksPerSecond)); }
+DateTime DateTime::AddDays(double v) const {
+    return AddTicks(DoubleTicks(v, TimeSpan::TicksPerDay));
+}
+DateTime DateTime::AddHours(double v) const {
+    return AddTicks(DoubleTicks(v, TimeSpan::TicksPerHour));
+}
+DateTime DateTime::AddMinutes(double v) const {
+    return AddTicks(DoubleTicks(v, TimeSpan::TicksPerMinute));
+}
+DateTime DateTime::AddSeconds(double v) const {
+    return AddTicks(DoubleTicks(v, TimeSpan::TicksPerSecond));
+}
 DateTime DateTime::AddMilliseconds(double v) const {
     return AddTicks(DoubleTicks(v, TimeSpan::TicksPerMillisecond));
 }
@@ -574,8 +609,8 @@ std::string DateTime::ToString(std::string_view format) const {
 
 std::string DateTime::ToIso8601() const {
     Ymd ymd = FromDays(_ticks / TimeSpan::TicksPerDay);
-    std::string out = Pad(ymd.year, 4) + "-" + Pad(ymd.month, 2) + "-" + Pad(ymd.day, 2) + "T" + Pad(Hour(), 2) +
-                      ":" + Pad(Minute(), 2) + ":" + Pad(Second(), 2);
+    std::string out = Pad(ymd.year, 4) + "-" + Pad(ymd.month, 2) + "-" + Pad(ymd.day, 2) + "T" +
+                      Pad(Hour(), 2) + ":" + Pad(Minute(), 2) + ":" + Pad(Second(), 2);
     std::string frac = Pad(_ticks % TimeSpan::TicksPerSecond, 7);
     while (!frac.empty() && frac.back() == '0') frac.pop_back();
     if (!frac.empty()) out += "." + frac;
@@ -596,10 +631,18 @@ bool DateTime::TryParseExact(std::string_view text, std::string_view format, Dat
 
 bool DateTime::TryParse(std::string_view text, DateTime& out) {
     static constexpr std::string_view forms[] = {
-        "yyyy-MM-ddTHH:mm:ss.FFFFFFFK", "yyyy-MM-ddTHH:mmK", "M/d/yyyy H:mm:ss.FFFFFFF",
-        "M/d/yyyy h:mm:ss tt",          "M/d/yyyy H:mm",     "M/d/yyyy h:mm tt",
-        "M/d/yyyy",                     "yyyy-MM-dd HH:mm:ss.FFFFFFF", "yyyy-MM-dd HH:mm",
-        "yyyy-MM-dd",                   "yyyy/M/d H:mm:ss",  "yyyy/M/d",
+        "yyyy-MM-ddTHH:mm:ss.FFFFFFFK",
+        "yyyy-MM-ddTHH:mmK",
+        "M/d/yyyy H:mm:ss.FFFFFFF",
+        "M/d/yyyy h:mm:ss tt",
+        "M/d/yyyy H:mm",
+        "M/d/yyyy h:mm tt",
+        "M/d/yyyy",
+        "yyyy-MM-dd HH:mm:ss.FFFFFFF",
+        "yyyy-MM-dd HH:mm",
+        "yyyy-MM-dd",
+        "yyyy/M/d H:mm:ss",
+        "yyyy/M/d",
     };
     text = TrimSpace(text);
     for (std::string_view form : forms)

@@ -15,7 +15,9 @@ size_t CodePoints(std::string_view s) {
     return n;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -81,14 +83,13 @@ std::string FormatArgs(std::string_view f, std::span<const FormatArg> args) {
         if (i >= n || f[i] != '}') Malformed(f, start, "placeholder not closed");
         ++i;
         if (index >= args.size())
-            throw FormatError("Index " + std::to_string(index) + " is past the " + std::to_string(args.size()) +
-                              " arguments of \"" + std::string(f) + "\"");
+            throw FormatError("Index " + std::to_string(index) + " is past the " +
+                              std::to_string(args.size()) + " arguments of \"" + std::string(f) + "\"");
         std::string text = args[index].ToString(spec);
         size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         size_t len = CodePoints(text);
         if (len < width) {
-            if (alignment > 0)
-                out.append(width - len, ' ');
+            if (alignment > 0) out.append(width - len, ' ');
             out += text;
             if (alignment < 0) out.append(width - len, ' ');
         } else {

@@ -18,11 +18,11 @@ public:
     enum class Kind { Int, UInt, Float, Double, Bool, String, DateTime, TimeSpan };
 
     template <std::signed_integral T>
-        requires(!std::same_as<T, char>)
-    FormatArg(T v) : _value(static_cast<int64_t>(v)), _bits(static_cast<int>(sizeof(T) * 8)) {}
+    requires(!std::same_as<T, char>) FormatArg(T v)
+        : _value(static_cast<int64_t>(v)), _bits(static_cast<int>(sizeof(T) * 8)) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T v) : _value(static_cast<uint64_t>(v)), _bits(static_cast<int>(sizeof(T) * 8)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v)
+        : _value(static_cast<uint64_t>(v)), _bits(static_cast<int>(sizeof(T) * 8)) {}
     FormatArg(bool v) : _value(v) {}
     FormatArg(char c) : _value(std::string(1, c)) {}
     FormatArg(float v) : _value(v) {}
@@ -40,7 +40,8 @@ public:
     bool operator==(const FormatArg&) const = default;
 
 private:
-    std::variant<int64_t, uint64_t, float, double, bool, std::string, engine::DateTime, engine::TimeSpan> _value;
+    std::variant<int64_t, uint64_t, float, double, bool, std::string, engine::DateTime, engine::TimeSpan>
+        _value;
     int _bits = 64;
 };
 

@@ -151,7 +151,9 @@ std::string Group(const std::string& digits) {
     return out;
 }
 
-std::string Sign(const Digits& n) { return n.negative && !n.IsZero() ? "-" : ""; }
+std::string Sign(const Digits& n) {
+    return n.negative && !n.IsZero() ? "-" : "";
+}
 
 std::string ExponentText(int exp, int minDigits, bool alwaysSign) {
     std::string s;
@@ -185,7 +187,9 @@ bool ParseStandard(std::string_view f, char& letter, int& precision) {
     return true;
 }
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string Fixed(Digits n, int decimals, bool grouping) {
     std::string i = IntPart(n);
@@ -478,12 +482,12 @@ std::string FloatingFormat(double v, std::string_view format, bool single) {
     if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
     char letter = 0;
     int precision = -1;
-    if (!ParseStandard(format, letter, precision))
-        return Custom(DoubleDigits(v, single ? 7 : 15), format);
+    if (!ParseStandard(format, letter, precision)) return Custom(DoubleDigits(v, single ? 7 : 15), format);
     const int generalLimit = single ? 7 : 15;
     switch (Upper(letter)) {
         case 'R':
-            return General(single ? Shortest(static_cast<float>(v)) : Shortest(v), generalLimit, letter == 'r');
+            return General(single ? Shortest(static_cast<float>(v)) : Shortest(v), generalLimit,
+                           letter == 'r');
         case 'G':
             if (precision <= 0)
                 return General(single ? Shortest(static_cast<float>(v)) : Shortest(v), generalLimit,
@@ -505,7 +509,8 @@ std::string FloatingFormat(double v, std::string_view format, bool single) {
     throw FormatError(std::string("Unknown number format specifier '") + letter + "'");
 }
 
-std::string IntegerFormat(uint64_t magnitude, bool negative, uint64_t raw, int bits, std::string_view format) {
+std::string IntegerFormat(uint64_t magnitude, bool negative, uint64_t raw, int bits,
+                          std::string_view format) {
     char letter = 0;
     int precision = -1;
     if (!ParseStandard(format, letter, precision)) return Custom(FromUnsigned(magnitude, negative), format);
@@ -552,7 +557,9 @@ std::string FormatUInt64(uint64_t value, std::string_view format) {
     return IntegerFormat(value, false, value, 64, format);
 }
 
-std::string FormatDouble(double value, std::string_view format) { return FloatingFormat(value, format, false); }
+std::string FormatDouble(double value, std::string_view format) {
+    return FloatingFormat(value, format, false);
+}
 
 std::string FormatSingle(float value, std::string_view format) {
     return FloatingFormat(static_cast<double>(value), format, true);

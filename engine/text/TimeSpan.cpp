@@ -130,11 +130,21 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
                       milliseconds) *
                      TicksPerMillisecond)) {}
 
-TimeSpan TimeSpan::FromDays(double v) { return FromUnits(v, static_cast<double>(TicksPerDay)); }
-TimeSpan TimeSpan::FromHours(double v) { return FromUnits(v, static_cast<double>(TicksPerHour)); }
-TimeSpan TimeSpan::FromMinutes(double v) { return FromUnits(v, static_cast<double>(TicksPerMinute)); }
-TimeSpan TimeSpan::FromSeconds(double v) { return FromUnits(v, static_cast<double>(TicksPerSecond)); }
-TimeSpan TimeSpan::FromMilliseconds(double v) { return FromUnits(v, static_cast<double>(TicksPerMillisecond)); }
+TimeSpan TimeSpan::FromDays(double v) {
+    return FromUnits(v, static_cast<double>(TicksPerDay));
+}
+TimeSpan TimeSpan::FromHours(double v) {
+    return FromUnits(v, static_cast<double>(TicksPerHour));
+}
+TimeSpan TimeSpan::FromMinutes(double v) {
+    return FromUnits(v, static_cast<double>(TicksPerMinute));
+}
+TimeSpan TimeSpan::FromSeconds(double v) {
+    return FromUnits(v, static_cast<double>(TicksPerSecond));
+}
+TimeSpan TimeSpan::FromMilliseconds(double v) {
+    return FromUnits(v, static_cast<double>(TicksPerMillisecond));
+}
 
 TimeSpan TimeSpan::operator+(TimeSpan o) const {
     return TimeSpan(Checked(static_cast<Int128>(_ticks) + o._ticks));
@@ -142,7 +152,9 @@ TimeSpan TimeSpan::operator+(TimeSpan o) const {
 TimeSpan TimeSpan::operator-(TimeSpan o) const {
     return TimeSpan(Checked(static_cast<Int128>(_ticks) - o._ticks));
 }
-TimeSpan TimeSpan::operator-() const { return TimeSpan(Checked(-static_cast<Int128>(_ticks))); }
+TimeSpan TimeSpan::operator-() const {
+    return TimeSpan(Checked(-static_cast<Int128>(_ticks)));
+}
 
 std::string TimeSpan::ToString(std::string_view format) const {
     Parts p = Split(_ticks);

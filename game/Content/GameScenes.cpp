@@ -1,11 +1,36 @@
 #include "Content/GameScenes.h"
 
 #include "JQ/Managers/JQ_Inspector.h"
+#include "JQ/Managers/Scene/Manager_BackgroundState.h"
+#include "JQ/Managers/Scene/Manager_Pool.h"
 
 namespace Content {
 
+namespace {
+
+// The root object as the scene editor would hold it: the composition root with the scene-wired
+// managers on child objects, every field set before the root wakes.
+void BuildRootObject(engine::SceneObject& obj) {
+    auto* inspector = obj.AddComponent<JQ::JQ_Inspector>();
+    auto* rt = obj.GetRuntime();
+
+    // Pools: objects handed out under Active, pooled ones under the inactive Inactive.
+    auto* poolObj = rt->CreateObject("Manager_Pool", &obj);
+    auto* pool = poolObj->AddComponent<JQ::Manager_Pool>();
+    pool->obj_active = rt->CreateObject("Active", poolObj);
+    auto* inactive = rt->CreateObject("Inactive", poolObj);
+    inactive->SetActive(false);
+    pool->obj_inactive = inactive;
+    inspector->pool = pool;
+
+    auto* stateObj = rt->CreateObject("Manager_BackgroundState", &obj);
+    inspector->backgroundState = stateObj->AddComponent<JQ::Manager_BackgroundState>();
+}
+
+}  // namespace
+
 engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
-    engine::Template root{"JQ_Inspector", [](engine::SceneObject& obj) { obj.AddComponent<JQ::JQ_Inspector>(); }};
+    engine::Template root{"JQ_Inspector", BuildRootObject};
     engine::SceneObject* obj = runtime.Instantiate(root);
     obj->name = "JQ_Inspector";
     return obj;

@@ -4,8 +4,12 @@
 
 namespace JQ {
 
-std::string GameSettings::EncryptionKey() { return engine::Settings::RequireString(EncryptionKeyName); }
+std::string GameSettings::EncryptionKey() {
+    return engine::Settings::RequireString(EncryptionKeyName);
+}
 
-std::string GameSettings::DefaultSalt() { return engine::Settings::RequireString(DefaultSaltName); }
+std::string GameSettings::DefaultSalt() {
+    return engine::Settings::RequireString(DefaultSaltName);
+}
 
 }  // namespace JQ

@@ -24,7 +24,9 @@ struct CachedKey {
 
 struct KeyCache {
     std::mutex mutex;
-    std::map<std::string, CachedKey> entries;
+    // By (password, Base64 of the salt). Kept as a pair, not glued into one text: "a" with salt
+    // text "AAAABBBB" and "aAAAA" with "BBBB" would share one entry and get the wrong key.
+    std::map<std::pair<std::string, std::string>, CachedKey> entries;
     int64_t derivations = 0;
 };
 
@@ -39,7 +41,9 @@ std::span<const uint8_t> AsBytes(std::string_view text) {
 
 }  // namespace
 
-std::string DEFAULT_SALT() { return GameSettings::DefaultSalt(); }
+std::string DEFAULT_SALT() {
+    return GameSettings::DefaultSalt();
+}
 
 engine::Bytes GetSaltBytes(std::string_view salt) {
     if (salt.empty()) {
@@ -52,10 +56,11 @@ engine::Bytes GetSaltBytes(std::string_view salt) {
 engine::SecureBytes GetKeyBytes(std::string_view password, std::span<const uint8_t> saltBytes) {
     KeyCache& cache = Cache();
     std::lock_guard lock(cache.mutex);
-    std::string cacheKey = std::string(password) + engine::Base64::Encode(saltBytes);
+    auto cacheKey = std::make_pair(std::string(password), engine::Base64::Encode(saltBytes));
     const int64_t now = engine::Clock::Get().UtcTicks();
     auto it = cache.entries.find(cacheKey);
-    if (it != cache.entries.end() && now - it->second.utcTicks < KeyLifetimeTicks) return it->second.key.Clone();
+    if (it != cache.entries.end() && now - it->second.utcTicks < KeyLifetimeTicks)
+        return it->second.key.Clone();
 
     engine::SecureBytes key = engine::Pbkdf2::DeriveSha256(password, saltBytes, ITERATIONS, KEY_SIZE / 8);
     ++cache.derivations;
@@ -65,7 +70,9 @@ engine::SecureBytes GetKeyBytes(std::string_view password, std::span<const uint8
     return key;
 }
 
-engine::Bytes GenerateRandomIV() { return engine::SecureRandom::Generate(IV_SIZE); }
+engine::Bytes GenerateRandomIV() {
+    return engine::SecureRandom::Generate(IV_SIZE);
+}
 
 engine::Bytes EncryptToBytes(std::span<const uint8_t> plainTextBytes, std::string_view password,
                              std::string_view salt) {
@@ -88,7 +95,8 @@ std::string Encrypt(std::string_view plainText, std::string_view password, std::
     return engine::Base64::Encode(EncryptToBytes(plainText, password, salt));
 }
 
-std::string Decrypt(std::span<const uint8_t> cipherTextBytes, std::string_view password, std::string_view salt) {
+std::string Decrypt(std::span<const uint8_t> cipherTextBytes, std::string_view password,
+                    std::string_view salt) {
     if (cipherTextBytes.size() < static_cast<size_t>(IV_SIZE))
         throw std::invalid_argument("Invalid cipher text length");
     auto iv = cipherTextBytes.first(IV_SIZE);

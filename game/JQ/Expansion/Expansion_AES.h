@@ -24,7 +24,8 @@ constexpr int KEY_SIZE = 256;  // bits
 std::string DEFAULT_SALT();
 
 std::string Encrypt(std::string_view plainText, std::string_view password, std::string_view salt = {});
-engine::Bytes EncryptToBytes(std::string_view plainText, std::string_view password, std::string_view salt = {});
+engine::Bytes EncryptToBytes(std::string_view plainText, std::string_view password,
+                             std::string_view salt = {});
 engine::Bytes EncryptToBytes(std::span<const uint8_t> plainTextBytes, std::string_view password,
                              std::string_view salt = {});
 std::string Decrypt(std::string_view cipherText, std::string_view password, std::string_view salt = {});

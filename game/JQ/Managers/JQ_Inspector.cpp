@@ -1,11 +1,16 @@
 #include "JQ/Managers/JQ_Inspector.h"
 
+#include "JQ/Managers/Manager_Atlas.h"
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Parameter.h"
+#include "JQ/Managers/Manager_ResourceAsset.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
+#include "JQ/Managers/Manager_Tag.h"
 #include "JQ/Managers/Manager_Task.h"
 #include "JQ/Managers/Managers.h"
+#include "JQ/Managers/Scene/Manager_BackgroundState.h"
+#include "JQ/Managers/Scene/Manager_Pool.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -24,22 +29,21 @@ void JQ_Inspector::Awake() {
     };
     // Registration order is load-bearing: it is the order of every lifecycle walk, and a
     // constructor may look up any manager registered before it.
-    // 1 Manager_ResourceAsset
-    // 2 Manager_Tag
+    add(Own<Manager_ResourceAsset>());  // 1
+    add(Own<Manager_Tag>());  // 2
     add(Own<Manager_Parameter>());  // 3
-    add(Own<Manager_Data>(
-        Manager_Data::ReadTextFile(engine::Application::AssetsDir() + "/data/SpecData.json")));  // 4
+    add(Own<Manager_Data>(Managers::Get<Manager_ResourceAsset>()));  // 4
     // 5 Manager_Countdown
     add(signal);  // 6
     // 7 Manager_Notificaion
-    // 8 Manager_Atlas
+    add(Own<Manager_Atlas>(Managers::Get<Manager_ResourceAsset>()));  // 8
     // 9 Manager_Force
     // 10 Manager_ButtonListener
     add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));  // 11
-    // 12 Manager_Pool
+    add(Wired(pool, "pool"));  // 12
     // 13 Manager_Roll
     // 14 Manager_Popup
-    // 15 Manager_BackgroundState
+    add(Wired(backgroundState, "backgroundState"));  // 15
     // 16 Manager_FloatText
     add(Own<Manager_Task>());  // 17
     // 18 Manager_UI
@@ -70,10 +74,9 @@ void JQ_Inspector::OnApplicationQuit() {
 JQ_Inspector::~JQ_Inspector() {
     // The registry must not point at managers that are gone (tests start many games in one
     // process); entries another root replaced meanwhile are left alone.
-    for (auto* m : _registered) {
-        for (auto* cur : Managers::GetAll())
-            if (cur == m) Managers::Remove(m);
-    }
+    // Scene-wired managers live on child objects, which are freed before this component, so the
+    // entries are matched by address only.
+    for (auto* m : _registered) Managers::RemoveInstance(m);
     while (!_owned.empty()) _owned.pop_back();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "JQ/Managers/IManager.h"
@@ -8,12 +10,16 @@
 namespace JQ {
 
 class Manager_Signal;
+class Manager_BackgroundState;
+class Manager_Pool;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
 // their lifecycle. Lives on an object that survives every scene load.
 class JQ_Inspector : public engine::Component {
 public:
     // Scene-wired managers (set on the template before the root wakes).
+    engine::Ref<Manager_BackgroundState> backgroundState;
+    engine::Ref<Manager_Pool> pool;
 
     void Awake() override;
     void Start() override;
@@ -25,6 +31,14 @@ public:
     bool HasManagerList() const { return _hasManagers; }
 
 private:
+    // A scene-wired manager; an empty field ends start-up.
+    template <class T>
+    static T* Wired(const engine::Ref<T>& field, const char* name) {
+        T* m = field.Get();
+        if (!m) throw std::runtime_error(std::string("[JQ] JQ_Inspector.") + name + " is not set");
+        return m;
+    }
+
     template <class T, class... Args>
     T* Own(Args&&... args) {
         auto m = std::make_unique<T>(std::forward<Args>(args)...);

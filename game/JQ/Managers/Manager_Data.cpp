@@ -6,19 +6,25 @@
 #include <sstream>
 
 #include "JQ/Constants/Const.h"
+#include "JQ/Managers/Manager_ResourceAsset.h"
 #include "JQ/SpecData/SpecDataJson.h"
 #include "JQ/SpecData/SpecDataValidator.h"
 #include "engine/core/Log.h"
+#include "engine/resources/FileAssets.h"
 
 namespace JQ {
 
 namespace {
 constexpr const char* kTag = "[Manager_Data] ";
 
-int64_t TotalLevel64(int64_t chapter, int64_t level) { return level + (chapter - 1) * Const::MaxLevel; }
+int64_t TotalLevel64(int64_t chapter, int64_t level) {
+    return level + (chapter - 1) * Const::MaxLevel;
+}
 }  // namespace
 
-Manager_Data::Manager_Data(std::optional<std::string> specDataText) { Load(specDataText); }
+Manager_Data::Manager_Data(std::optional<std::string> specDataText) {
+    Load(specDataText);
+}
 
 Manager_Data::Manager_Data(const TextLoader& loadSpecData) {
     std::optional<std::string> text;
@@ -30,6 +36,13 @@ Manager_Data::Manager_Data(const TextLoader& loadSpecData) {
     }
     Load(text);
 }
+
+Manager_Data::Manager_Data(const Manager_ResourceAsset* resources)
+    : Manager_Data(TextLoader([resources]() -> std::optional<std::string> {
+          auto asset = resources ? resources->Get<engine::TextAsset>("SpecData") : nullptr;
+          if (!asset) return std::nullopt;
+          return asset->text;
+      })) {}
 
 std::optional<std::string> Manager_Data::ReadTextFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -83,7 +96,8 @@ const CommonData* Manager_Data::GetCommonData(const std::string& id) const {
 
 int Manager_Data::GetCommonValue(const std::string& id) const {
     if (const auto* c = GetCommonData(id)) return c->ValueInt;
-    if (_reportedMissing.insert(id).second) engine::Log::Error(std::string(kTag) + "缺少配置值 \"" + id + "\"");
+    if (_reportedMissing.insert(id).second)
+        engine::Log::Error(std::string(kTag) + "缺少配置值 \"" + id + "\"");
     return 0;
 }
 
@@ -101,7 +115,9 @@ ChapterAndLevel Manager_Data::GetChapterAndLevel(int totalLevel) {
     return {(totalLevel - 1) / Const::MaxLevel + 1, (totalLevel - 1) % Const::MaxLevel + 1};
 }
 
-int Manager_Data::GetMaxChapter() const { return levelDics.empty() ? 0 : levelDics.rbegin()->first; }
+int Manager_Data::GetMaxChapter() const {
+    return levelDics.empty() ? 0 : levelDics.rbegin()->first;
+}
 
 int Manager_Data::GetMaxLevel() const {
     if (levelDics.empty()) return 0;
@@ -127,7 +143,8 @@ const LevelData* Manager_Data::GetLevelData(int chapter, int level) const {
     int first = std::max(1, maxChapter - 2);
     std::vector<const LevelData*> pool;
     for (int c = first; c <= maxChapter; ++c)
-        if (auto it = levelDics.find(c); it != levelDics.end()) pool.insert(pool.end(), it->second.begin(), it->second.end());
+        if (auto it = levelDics.find(c); it != levelDics.end())
+            pool.insert(pool.end(), it->second.begin(), it->second.end());
     if (pool.empty()) return nullptr;
 
     int64_t t = TotalLevel64(chapter, level);

@@ -22,6 +22,8 @@ struct ChapterAndLevel {
 
 // Loads the configuration document once and answers every question about it. Lookups return
 // nullptr where there is nothing; the records live as long as the manager and never change.
+class Manager_ResourceAsset;
+
 class Manager_Data : public IManager {
 public:
     // Gives the document's text, or nothing when there is no such asset.
@@ -30,6 +32,8 @@ public:
     // nullopt: no document (silent; every lookup answers nothing).
     explicit Manager_Data(std::optional<std::string> specDataText);
     explicit Manager_Data(const TextLoader& loadSpecData);
+    // Reads the text asset "SpecData" of the resource registry (none when resources is null).
+    explicit Manager_Data(const Manager_ResourceAsset* resources);
 
     // The whole text of a file, or nothing when it cannot be read.
     static std::optional<std::string> ReadTextFile(const std::string& path);

@@ -45,6 +45,10 @@ void Managers::Remove(IManager* manager) {
     }
 }
 
+void Managers::RemoveInstance(const IManager* manager) {
+    std::erase_if(Map(), [manager](const auto& entry) { return entry.second == manager; });
+}
+
 void Managers::RemoveAll() { Map().clear(); }
 
 }  // namespace JQ

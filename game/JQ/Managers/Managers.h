@@ -26,6 +26,9 @@ public:
     }
     static std::vector<IManager*> GetAll();
     static void Remove(IManager* manager);
+    // Drops the entry holding exactly this manager, without touching the manager itself (it may
+    // already be destroyed).
+    static void RemoveInstance(const IManager* manager);
     static void RemoveAll();
 
 private:

@@ -66,7 +66,8 @@ T ReadElement(const Json& v) {
 template <class T>
 void ReadValue(const Json& v, T& out) {
     if constexpr (std::is_same_v<T, int>) {
-        out = static_cast<int>(ReadInteger(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        out = static_cast<int>(
+            ReadInteger(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     } else if constexpr (std::is_same_v<T, int64_t>) {
         out = ReadInteger(v, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
     } else if constexpr (std::is_same_v<T, float>) {
@@ -83,7 +84,8 @@ void ReadValue(const Json& v, T& out) {
             out = *parsed;
         } else {
             // Undefined integers are kept; the validator reports them.
-            out = static_cast<T>(ReadInteger(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            out = static_cast<T>(
+                ReadInteger(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         }
     } else if constexpr (IsSpecList<T>::value) {
         if (!v.is_array()) throw SpecJsonError("", "expected an array");

@@ -16,14 +16,20 @@ bool Defined(E value) {
     return engine::EnumDefined<E>(static_cast<int>(value));
 }
 
-std::string Q(const std::string& s) { return "\"" + s + "\""; }
+std::string Q(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 bool Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-bool IsSoldierCard(CurrencyType c) { return c >= CurrencyType::Villager && c <= CurrencyType::Paladin; }
-bool IsMonsterCard(CurrencyType c) { return c >= CurrencyType::Goblin && c <= CurrencyType::Boss3; }
+bool IsSoldierCard(CurrencyType c) {
+    return c >= CurrencyType::Villager && c <= CurrencyType::Paladin;
+}
+bool IsMonsterCard(CurrencyType c) {
+    return c >= CurrencyType::Goblin && c <= CurrencyType::Boss3;
+}
 
 class Checker {
 public:
@@ -79,14 +85,16 @@ private:
                 if (entries.empty()) Add(wname + " has no monster groups");
                 for (const auto& e : entries) {
                     if (!Defined(e.Monster)) {
-                        Add(wname + " names unknown group type " + std::to_string(static_cast<int>(e.Monster)));
+                        Add(wname + " names unknown group type " +
+                            std::to_string(static_cast<int>(e.Monster)));
                         continue;
                     }
                     if (e.Level < 1) {
                         Add(wname + " has a group of level " + std::to_string(e.Level));
                         continue;
                     }
-                    for (const auto& id : SpecDataValidator::GroupMonsterIds(e.Monster)) _neededLevels[id].insert(e.Level);
+                    for (const auto& id : SpecDataValidator::GroupMonsterIds(e.Monster))
+                        _neededLevels[id].insert(e.Level);
                 }
             }
         }
@@ -97,12 +105,14 @@ private:
                     Add("chapter " + std::to_string(c) + " lacks level " + std::to_string(lv));
     }
 
-    void Rewards(const SpecList<RewardData>& rewards, const std::string& where, bool (*cardKind)(CurrencyType)) {
+    void Rewards(const SpecList<RewardData>& rewards, const std::string& where,
+                 bool (*cardKind)(CurrencyType)) {
         for (const auto& r : rewards) {
             if (!Defined(r.Currency)) {
                 Add(where + " names unknown currency " + std::to_string(static_cast<int>(r.Currency)));
             } else if (cardKind && r.Currency != CurrencyType::None && !cardKind(r.Currency)) {
-                Add(where + " pays " + std::string(engine::EnumName(r.Currency)) + ", which is not a card of its kind");
+                Add(where + " pays " + std::string(engine::EnumName(r.Currency)) +
+                    ", which is not a card of its kind");
             }
             if (r.Amount < 0) Add(where + " has a negative amount");
         }
@@ -114,15 +124,17 @@ private:
             Add("LevelRewardDatas has " + std::to_string(_d.LevelRewardDatas.size()) + " rows for " +
                 std::to_string(need) + " total levels");
         if (_d.MakeMoneys.size() < need)
-            Add("MakeMoneys has " + std::to_string(_d.MakeMoneys.size()) + " rows for " + std::to_string(need) +
-                " total levels");
+            Add("MakeMoneys has " + std::to_string(_d.MakeMoneys.size()) + " rows for " +
+                std::to_string(need) + " total levels");
         for (size_t i = 0; i < _d.LevelRewardDatas.size(); ++i)
             Rewards(_d.LevelRewardDatas[i].Rewards, "LevelRewardDatas[" + std::to_string(i) + "]", nullptr);
         for (size_t i = 0; i < _d.SoilderRewardDatas.size(); ++i)
-            Rewards(_d.SoilderRewardDatas[i].Rewards, "SoilderRewardDatas[" + std::to_string(i) + "]", IsSoldierCard);
+            Rewards(_d.SoilderRewardDatas[i].Rewards, "SoilderRewardDatas[" + std::to_string(i) + "]",
+                    IsSoldierCard);
         for (size_t i = 0; i < _d.MonsterRewardDatas.size(); ++i) {
             std::string where = "MonsterRewardDatas[" + std::to_string(i) + "]";
-            if (_d.MonsterRewardDatas[i].Level < 1) Add(where + " has total level " + std::to_string(_d.MonsterRewardDatas[i].Level));
+            if (_d.MonsterRewardDatas[i].Level < 1)
+                Add(where + " has total level " + std::to_string(_d.MonsterRewardDatas[i].Level));
             Rewards(_d.MonsterRewardDatas[i].Rewards, where, IsMonsterCard);
         }
     }
@@ -136,9 +148,10 @@ private:
         }
         for (size_t i = 0; i < attributes.size(); ++i) {
             if (attributes[i].Level != static_cast<int>(i + 1))
-                Add(name + " attribute row " + std::to_string(i) + " has level " + std::to_string(attributes[i].Level) +
-                    ", expected " + std::to_string(i + 1));
-            if (!attributes[i].Data) Add(name + " attribute level " + std::to_string(attributes[i].Level) + " has no data");
+                Add(name + " attribute row " + std::to_string(i) + " has level " +
+                    std::to_string(attributes[i].Level) + ", expected " + std::to_string(i + 1));
+            if (!attributes[i].Data)
+                Add(name + " attribute level " + std::to_string(attributes[i].Level) + " has no data");
         }
     }
 
@@ -161,11 +174,14 @@ private:
             if (r.GameCost.empty()) Add(name + " has no GameCost");
             if (r.UnitTypes.empty()) Add(name + " has no UnitTypes");
             for (auto t : r.UnitTypes)
-                if (!Defined(t)) Add(name + " names unknown unit type " + std::to_string(static_cast<int>(t)));
+                if (!Defined(t))
+                    Add(name + " names unknown unit type " + std::to_string(static_cast<int>(t)));
         }
         for (const auto& id : Const::Role_Keys) {
-            if (!counts.count(id)) Add("Role " + Q(id) + " is missing");
-            else if (counts[id] > 1) Add("Role " + Q(id) + " occurs " + std::to_string(counts[id]) + " times");
+            if (!counts.count(id))
+                Add("Role " + Q(id) + " is missing");
+            else if (counts[id] > 1)
+                Add("Role " + Q(id) + " occurs " + std::to_string(counts[id]) + " times");
         }
     }
 
@@ -178,7 +194,8 @@ private:
         if (r->Id != id) Add(member + " has id " + Q(r->Id) + ", expected " + Q(id));
         Upgradable(*r, name);
         for (const auto& a : r->Attributes)
-            if (a.Data && a.Data->Danage <= 0) Add(name + " level " + std::to_string(a.Level) + " deals no damage");
+            if (a.Data && a.Data->Danage <= 0)
+                Add(name + " level " + std::to_string(a.Level) + " deals no damage");
     }
 
     void Monsters() {
@@ -195,16 +212,22 @@ private:
                 Add(name + " has unknown skill type " + std::to_string(static_cast<int>(s.Type)));
                 continue;
             }
-            bool bossSkill = s.Type == SkillType::Boss1Skill || s.Type == SkillType::Boss2Skill || s.Type == SkillType::Boss3Skill;
-            if (bossSkill && !Contains(Const::Boss_Keys, m.Id)) Add(name + " has a boss skill but is not a boss");
+            bool bossSkill = s.Type == SkillType::Boss1Skill || s.Type == SkillType::Boss2Skill ||
+                             s.Type == SkillType::Boss3Skill;
+            if (bossSkill && !Contains(Const::Boss_Keys, m.Id))
+                Add(name + " has a boss skill but is not a boss");
             // A zero period would cast the skill every frame.
-            if ((bossSkill || s.Type == SkillType::Summon) && s.Value <= 0) Add(name + " has a skill period of " + std::to_string(s.Value));
+            if ((bossSkill || s.Type == SkillType::Summon) && s.Value <= 0)
+                Add(name + " has a skill period of " + std::to_string(s.Value));
             if (s.Type == SkillType::Summon && _neededLevels.count(m.Id))
-                for (int lv : _neededLevels[m.Id]) _neededLevels["Goblin"].insert(lv);  // it summons Goblin groups
+                for (int lv : _neededLevels[m.Id])
+                    _neededLevels["Goblin"].insert(lv);  // it summons Goblin groups
         }
         for (const auto& id : Const::Monster_Keys) {
-            if (!counts.count(id)) Add("Monster " + Q(id) + " is missing");
-            else if (counts[id] > 1) Add("Monster " + Q(id) + " occurs " + std::to_string(counts[id]) + " times");
+            if (!counts.count(id))
+                Add("Monster " + Q(id) + " is missing");
+            else if (counts[id] > 1)
+                Add("Monster " + Q(id) + " occurs " + std::to_string(counts[id]) + " times");
         }
         for (const auto& [id, levels] : _neededLevels) {
             const Monster* m = nullptr;
@@ -214,14 +237,18 @@ private:
             for (int lv : levels) {
                 bool found = false;
                 for (const auto& a : m->Attributes) found = found || (a.Level == lv && a.Data);
-                if (!found) Add("Monster " + Q(id) + " has no attributes for level " + std::to_string(lv) + ", which a wave uses");
+                if (!found)
+                    Add("Monster " + Q(id) + " has no attributes for level " + std::to_string(lv) +
+                        ", which a wave uses");
             }
         }
     }
 
     void Option(const SkillOptionData& o, const std::string& name) {
-        if (!Defined(o.SkillRarity)) Add(name + " has unknown rarity " + std::to_string(static_cast<int>(o.SkillRarity)));
-        if (!Defined(o.UnitType)) Add(name + " names unknown unit type " + std::to_string(static_cast<int>(o.UnitType)));
+        if (!Defined(o.SkillRarity))
+            Add(name + " has unknown rarity " + std::to_string(static_cast<int>(o.SkillRarity)));
+        if (!Defined(o.UnitType))
+            Add(name + " names unknown unit type " + std::to_string(static_cast<int>(o.UnitType)));
         if (o.Name.empty() || o.Desc.empty()) Add(name + " lacks a Name or Desc term");
     }
 
@@ -235,29 +262,38 @@ private:
             if (!Contains(Const::SkillOption_Keys, o.Id)) Add(name + " is not a skill option key");
             Option(o, name);
             anyGeneral = anyGeneral || o.UnitType == UnitType::all;
-            if (o.Values.size() < max) Add(name + " has " + std::to_string(o.Values.size()) + " Values, needs " + std::to_string(max));
+            if (o.Values.size() < max)
+                Add(name + " has " + std::to_string(o.Values.size()) + " Values, needs " +
+                    std::to_string(max));
             // Two options read a second value; any option with Values2 formats its text with it.
             bool needs2 = o.Id == "SkillOption_Heavy" || o.Id == "SkillOption_SteadfastWill";
             if ((needs2 || !o.Values2.empty()) && o.Values2.size() < max)
-                Add(name + " has " + std::to_string(o.Values2.size()) + " Values2, needs " + std::to_string(max));
-            bool needsStrings = o.Id == "SkillOption_Smash" || o.Id == "SkillOption_ArcaneCharge" || o.Id == "SkillOption_MysticSurge";
+                Add(name + " has " + std::to_string(o.Values2.size()) + " Values2, needs " +
+                    std::to_string(max));
+            bool needsStrings = o.Id == "SkillOption_Smash" || o.Id == "SkillOption_ArcaneCharge" ||
+                                o.Id == "SkillOption_MysticSurge";
             if (needsStrings) {
                 if (o.ValueStrings.size() < max)
-                    Add(name + " has " + std::to_string(o.ValueStrings.size()) + " ValueStrings, needs " + std::to_string(max));
+                    Add(name + " has " + std::to_string(o.ValueStrings.size()) + " ValueStrings, needs " +
+                        std::to_string(max));
                 for (const auto& s : o.ValueStrings)
                     if (s.empty()) Add(name + " has an empty skill id");
             }
         }
         for (const auto& id : Const::SkillOption_Keys) {
-            if (!counts.count(id)) Add("SkillOption " + Q(id) + " is missing");
-            else if (counts[id] > 1) Add("SkillOption " + Q(id) + " occurs " + std::to_string(counts[id]) + " times");
+            if (!counts.count(id))
+                Add("SkillOption " + Q(id) + " is missing");
+            else if (counts[id] > 1)
+                Add("SkillOption " + Q(id) + " occurs " + std::to_string(counts[id]) + " times");
         }
-        if (!_d.SkillOptions.empty() && !anyGeneral) Add("no skill option applies to all units; the first choices would be empty");
+        if (!_d.SkillOptions.empty() && !anyGeneral)
+            Add("no skill option applies to all units; the first choices would be empty");
         if (!_d.DefaultSkillOption) {
             Add("DefaultSkillOption is missing");
         } else {
             const auto& g = *_d.DefaultSkillOption;
-            if (g.Id != Const::DefaultSkillOption) Add("DefaultSkillOption has id " + Q(g.Id) + ", expected " + Q(Const::DefaultSkillOption));
+            if (g.Id != Const::DefaultSkillOption)
+                Add("DefaultSkillOption has id " + Q(g.Id) + ", expected " + Q(Const::DefaultSkillOption));
             Option(g, "DefaultSkillOption");
             if (g.Values.empty()) Add("DefaultSkillOption has no gold value");
         }
@@ -271,7 +307,8 @@ private:
             if (dt.Points.empty()) Add("DailyTask has no point thresholds");
             for (size_t i = 0; i < dt.Points.size(); ++i)
                 if (dt.Points[i] <= 0 || (i > 0 && dt.Points[i] <= dt.Points[i - 1]))
-                    Add("DailyTask point thresholds must rise from above 0 (index " + std::to_string(i) + ")");
+                    Add("DailyTask point thresholds must rise from above 0 (index " + std::to_string(i) +
+                        ")");
             if (dt.TaskMessages.empty()) Add("DailyTask has no tasks");
             std::set<std::string> ids;
             for (const auto& m : dt.TaskMessages) {
@@ -301,13 +338,16 @@ private:
             for (size_t i = 0; i < p.PetBuffDatas.size(); ++i) {
                 const auto& b = p.PetBuffDatas[i];
                 if (b.Level != static_cast<int>(i + 1))
-                    Add(name + " row " + std::to_string(i) + " has level " + std::to_string(b.Level) + ", expected " + std::to_string(i + 1));
+                    Add(name + " row " + std::to_string(i) + " has level " + std::to_string(b.Level) +
+                        ", expected " + std::to_string(i + 1));
                 if (b.Cost < 0) Add(name + " level " + std::to_string(b.Level) + " has a negative cost");
             }
         }
         for (const auto& id : Const::Monster_Keys) {
-            if (!counts.count(id)) Add("PetData " + Q(id) + " is missing");
-            else if (counts[id] > 1) Add("PetData " + Q(id) + " occurs " + std::to_string(counts[id]) + " times");
+            if (!counts.count(id))
+                Add("PetData " + Q(id) + " is missing");
+            else if (counts[id] > 1)
+                Add("PetData " + Q(id) + " occurs " + std::to_string(counts[id]) + " times");
         }
     }
 
@@ -317,7 +357,8 @@ private:
         for (size_t i = 0; i < _d.SevenDayDatas.size(); ++i) {
             const auto& s = _d.SevenDayDatas[i];
             std::string where = "SevenDayDatas[" + std::to_string(i) + "]";
-            if (s.Day != static_cast<int>(i + 1)) Add(where + " has Day " + std::to_string(s.Day) + ", expected " + std::to_string(i + 1));
+            if (s.Day != static_cast<int>(i + 1))
+                Add(where + " has Day " + std::to_string(s.Day) + ", expected " + std::to_string(i + 1));
             if (s.Rewards.empty()) Add(where + " has no rewards");
             Rewards(s.Rewards, where, nullptr);
         }
@@ -331,14 +372,28 @@ private:
 
 }  // namespace
 
-std::vector<std::string> SpecDataValidator::Validate(const SpecData& data) { return Checker(data).Run(); }
+std::vector<std::string> SpecDataValidator::Validate(const SpecData& data) {
+    return Checker(data).Run();
+}
 
 const std::vector<std::string>& SpecDataValidator::RequiredCommonIds() {
-    static const std::vector<std::string> ids{
-        "MaxEnergy",     "OneLifeRestorationDuration", "RoleUnLockCount", "MonsterUnLockCount", "BossUnLockCount",
-        "EnterGameCost", "CurrencyAdCount",            "DailyTaskUnlock", "IdleUnlock",         "WheelUnlock",
-        "LibraryUnlock", "PetUnlock",                  "CannonUnlock",    "BoomUnlock",         Const::CastleHp,
-        Const::MagicalRange, Const::BeaconIgniteCost};
+    static const std::vector<std::string> ids{"MaxEnergy",
+                                              "OneLifeRestorationDuration",
+                                              "RoleUnLockCount",
+                                              "MonsterUnLockCount",
+                                              "BossUnLockCount",
+                                              "EnterGameCost",
+                                              "CurrencyAdCount",
+                                              "DailyTaskUnlock",
+                                              "IdleUnlock",
+                                              "WheelUnlock",
+                                              "LibraryUnlock",
+                                              "PetUnlock",
+                                              "CannonUnlock",
+                                              "BoomUnlock",
+                                              Const::CastleHp,
+                                              Const::MagicalRange,
+                                              Const::BeaconIgniteCost};
     return ids;
 }
 
@@ -346,8 +401,10 @@ std::vector<std::string> SpecDataValidator::GroupMonsterIds(MonsterGroupType typ
     switch (type) {
         case MonsterGroupType::Goblin:
         case MonsterGroupType::Goblin2:
-        case MonsterGroupType::Goblin3: return {"Goblin"};  // larger goblin squads
-        default: return {std::string(engine::EnumName(type))};
+        case MonsterGroupType::Goblin3:
+            return {"Goblin"};  // larger goblin squads
+        default:
+            return {std::string(engine::EnumName(type))};
     }
 }
 

@@ -19,7 +19,8 @@ protected:
         fs::remove(path, ec);
     }
     void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-    std::string path = (fs::temp_directory_path() / ("castle-settings-" + std::to_string(::getpid()) + ".json")).string();
+    std::string path =
+        (fs::temp_directory_path() / ("castle-settings-" + std::to_string(::getpid()) + ".json")).string();
 };
 
 TEST_F(SettingsTest, ReadsTextsFromTheFile) {

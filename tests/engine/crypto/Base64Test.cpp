@@ -12,8 +12,13 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
         const char* text;
     };
     const Case cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},          {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
         {"\xfb\xff\xbf", "+/+/"},
     };
     for (const auto& c : cases) {
@@ -34,23 +39,23 @@ TEST(Base64, RoundTripsEveryLengthAndByte) {
 
 TEST(Base64, RejectsEveryNonCanonicalText) {
     const char* bad[] = {
-        "Zg=",        // length not a multiple of 4
-        "Zg",         // missing padding
-        "Zm9vY",      // stray digit
-        "Zm9v\n",     // line break
-        "Zm 9",       // space (Decrypt turns spaces into "+" before it gets here)
-        "Zm9\t",      // tab
-        "Zm-v",       // URL-safe alphabet is not ours
+        "Zg=",     // length not a multiple of 4
+        "Zg",      // missing padding
+        "Zm9vY",   // stray digit
+        "Zm9v\n",  // line break
+        "Zm 9",    // space (Decrypt turns spaces into "+" before it gets here)
+        "Zm9\t",   // tab
+        "Zm-v",    // URL-safe alphabet is not ours
         "Zm_v",
         "Zm9v\x80\x80\x80\x80",  // bytes outside ASCII
-        "=Zm9",       // padding first
-        "Z=9v",       // padding in the middle
-        "Zm=v",       // padding before a digit
-        "Zm9v====",   // a whole quartet of padding
-        "Z===",       // three padding characters
-        "Zh==",       // spare bits set (canonical is "Zg==")
-        "Zm9=",       // spare bits set (canonical is "Zm8=")
-        "Zg==Zg==",   // padding before more text
+        "=Zm9",                  // padding first
+        "Z=9v",                  // padding in the middle
+        "Zm=v",                  // padding before a digit
+        "Zm9v====",              // a whole quartet of padding
+        "Z===",                  // three padding characters
+        "Zh==",                  // spare bits set (canonical is "Zg==")
+        "Zm9=",                  // spare bits set (canonical is "Zm8=")
+        "Zg==Zg==",              // padding before more text
     };
     for (std::string_view text : bad) {
         std::string error;

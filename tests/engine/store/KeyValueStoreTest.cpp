@@ -97,7 +97,8 @@ TYPED_TEST(AnyStore, NumbersRoundTripAndBadTextGivesTheDefault) {
     }
     s->SetString("f", "fast");
     EXPECT_EQ(s->GetFloat("f", 2.5f), 2.5f);
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "[Store] The value under \"i\" is not a whole number"));
+    EXPECT_TRUE(
+        log.ContainsSubstring(LogLevel::Warning, "[Store] The value under \"i\" is not a whole number"));
 }
 
 TYPED_TEST(AnyStore, OddKeysAndValuesAreData) {
@@ -189,7 +190,8 @@ TEST(SqliteKeyValueStore, EverySaveSurvivesSigkill) {
     int64_t last = 0;
     std::mt19937 rng(std::random_device{}());
     const int stopAfter = 20 + static_cast<int>(rng() % 40);
-    for (int n = 0; n < stopAfter; ++n) ASSERT_EQ(::read(pipeFd[0], &last, sizeof last), (ssize_t)sizeof last);
+    for (int n = 0; n < stopAfter; ++n)
+        ASSERT_EQ(::read(pipeFd[0], &last, sizeof last), (ssize_t)sizeof last);
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -300,10 +302,16 @@ TEST(KeyValueStore, CurrentOpensPrefsInTheDataFolderAndCanBeReplaced) {
     auto memory = std::make_shared<MemoryKeyValueStore>();
     KeyValueStore::Set(memory);
     EXPECT_FALSE(KeyValueStore::Current().HasKey("k"));
+    KeyValueStore::CloseOpened();  // a store put in by hand stays
+    EXPECT_EQ(&KeyValueStore::Current(), memory.get());
     KeyValueStore::Reset();
     EXPECT_EQ(KeyValueStore::Current().GetString("k"), "v");
-    KeyValueStore::Reset();
+    KeyValueStore::CloseOpened();
     Application::Reset();
+    LogCapture log;
+    EXPECT_FALSE(KeyValueStore::Current().HasKey("k"));  // no data folder now: in memory
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Info, "[Store] No data folder is set"));
+    KeyValueStore::Reset();
 }
 
 }  // namespace

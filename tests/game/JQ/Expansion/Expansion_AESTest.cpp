@@ -30,7 +30,8 @@ constexpr const char* Salt = "TestSalt";
 //   (printf '%s' $IV | xxd -r -p; openssl enc -aes-256-cbc -K $KEY -iv $IV -in plain.json) | base64 -w0
 constexpr const char* FixturePlain = R"({"Version":"1.0.0","MusicOn":true,"Name":"城堡 + 守卫"})";
 constexpr const char* FixtureStored =
-    "AAECAwQFBgcICQoLDA0OD9Dz2Xcc9f/81+WHp7c/nThIqYxMyQMaqOM+V8x5cef8V1KJzNPUwIP4SVJXnJJII65xPCJhhhQ51u+SCj+O+yY=";
+    "AAECAwQFBgcICQoLDA0OD9Dz2Xcc9f/81+WHp7c/"
+    "nThIqYxMyQMaqOM+V8x5cef8V1KJzNPUwIP4SVJXnJJII65xPCJhhhQ51u+SCj+O+yY=";
 constexpr const char* FixtureKeyHex = "9E9CF323E55B6034A3ED8340EC17E59531E3DC97E550A22C3995FCF6BF23D35A";
 
 std::string Hex(std::span<const uint8_t> bytes) {
@@ -70,7 +71,8 @@ TEST_F(ExpansionAesTest, EachEncryptionHasAFreshIvAndRoundTrips) {
     EXPECT_NE(a, b);
     auto bytesA = engine::Base64::Decode(a);
     auto bytesB = engine::Base64::Decode(b);
-    EXPECT_NE(engine::Bytes(bytesA.begin(), bytesA.begin() + 16), engine::Bytes(bytesB.begin(), bytesB.begin() + 16));
+    EXPECT_NE(engine::Bytes(bytesA.begin(), bytesA.begin() + 16),
+              engine::Bytes(bytesB.begin(), bytesB.begin() + 16));
     // IV + the padded ciphertext, as standard Base64 on one line.
     const size_t plainSize = std::string_view(FixturePlain).size();
     EXPECT_EQ(bytesA.size(), 16 + (plainSize / 16 + 1) * 16);
@@ -85,8 +87,9 @@ TEST_F(ExpansionAesTest, OpensslCommandLineDecryptsOurText) {
     if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command line";
     auto bytes = engine::Base64::Decode(Expansion::Encrypt(FixturePlain, Password, Salt));
     std::string file = (fs::temp_directory_path() / ("castle-aes-" + std::to_string(::getpid()))).string();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data() + 16),
-                                                static_cast<std::streamsize>(bytes.size() - 16));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data() + 16),
+               static_cast<std::streamsize>(bytes.size() - 16));
     std::string cmd = std::string("openssl enc -d -aes-256-cbc -K ") + FixtureKeyHex + " -iv " +
                       Hex(std::span(bytes).first(16)) + " -in " + file;
     std::string out;
@@ -130,7 +133,8 @@ TEST_F(ExpansionAesTest, BadStoredTextsFailWithTheirOwnErrors) {
     expectThrow(engine::Base64::Encode(engine::Bytes(40, 7)), Password, engine::CryptoError(""), nullptr);
     expectThrow("not base64!", Password, engine::Base64Error(""), nullptr);
     expectThrow(std::string(FixtureStored) + "\n", Password, engine::Base64Error(""), nullptr);
-    expectThrow(FixtureStored, "WrongPassword123", engine::CryptoError(""), "Padding is invalid and cannot be removed.");
+    expectThrow(FixtureStored, "WrongPassword123", engine::CryptoError(""),
+                "Padding is invalid and cannot be removed.");
     expectThrow(flippedLast, Password, engine::CryptoError(""), "Padding is invalid and cannot be removed.");
 }
 
@@ -144,6 +148,9 @@ TEST_F(ExpansionAesTest, EmptySaltMeansTheDefaultSalt) {
     EXPECT_EQ(Expansion::GetSaltBytes("x"), engine::Bytes{'x'});
     EXPECT_EQ(Expansion::GetKeyBytes(Password, Expansion::GetSaltBytes("")),
               Expansion::GetKeyBytes(Password, Expansion::GetSaltBytes(Salt)));
+    // Password and salt text that run together the same way are still different keys.
+    EXPECT_NE(Expansion::GetKeyBytes("a", engine::Base64::Decode("AAAABBBB")),
+              Expansion::GetKeyBytes("aAAAA", engine::Base64::Decode("BBBB")));
     engine::Settings::Reset();
     engine::Settings::Set("Other", "x");
     EXPECT_THROW(Expansion::GetSaltBytes(""), std::runtime_error);  // never a stand-in salt

@@ -1,7 +1,6 @@
-#include "JQ/SpecData/SpecDataJson.h"
-
 #include <gtest/gtest.h>
 
+#include "JQ/SpecData/SpecDataJson.h"
 #include "SpecFixture.h"
 
 namespace JQ {
@@ -31,10 +30,11 @@ TEST(SpecDataJson, RoundTripKeepsEveryRecordAndTheMemberOrder) {
     Json j = Json::parse(first);
     std::vector<std::string> keys;
     for (auto& [k, v] : j.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"CommonDatas", "LevelDatas", "LevelRewardDatas", "SoilderRewardDatas",
-                                              "MonsterRewardDatas", "MakeMoneys", "Cannon", "Bomb", "Monsters",
-                                              "Roles", "SkillOptions", "DefaultSkillOption", "DailyTask",
-                                              "MainTaskMessages", "PetDatas", "SevenDayDatas"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"CommonDatas", "LevelDatas", "LevelRewardDatas", "SoilderRewardDatas",
+                                        "MonsterRewardDatas", "MakeMoneys", "Cannon", "Bomb", "Monsters",
+                                        "Roles", "SkillOptions", "DefaultSkillOption", "DailyTask",
+                                        "MainTaskMessages", "PetDatas", "SevenDayDatas"}));
     EXPECT_EQ(j["LevelDatas"][0]["WaveDatas"][0]["WaveMonsterDatas"][0].dump(), R"({"Level":1,"Monster":1})");
     EXPECT_EQ(j["Roles"][0]["Attributes"][0]["Data"]["AttackSpeed"].dump(), "1.2");
     EXPECT_NE(first.find("\"SoilderRewardDatas\": ["), std::string::npos);

@@ -31,7 +31,8 @@ inline Role MakeRole(const std::string& id) {
 inline SpecData MakeValidSpec(int chapters = 1) {
     SpecData d;
     int value = 1;
-    for (const auto& id : SpecDataValidator::RequiredCommonIds()) d.CommonDatas.push_back({id, "", value++, 0});
+    for (const auto& id : SpecDataValidator::RequiredCommonIds())
+        d.CommonDatas.push_back({id, "", value++, 0});
     for (int c = 1; c <= chapters; ++c)
         for (int l = 1; l <= Const::MaxLevel; ++l) {
             LevelData level{c, l, 1, {}};
@@ -75,7 +76,8 @@ inline SpecData MakeValidSpec(int chapters = 1) {
     d.DailyTask = DailyTask{{10, 20}, {DailyTaskMessage{"D1", DailyTaskType::Login, 1, 10}}};
     d.MainTaskMessages.push_back({"M1", MainTaskType::LevelCompleted, 5});
     for (const auto& id : Const::Monster_Keys) d.PetDatas.push_back(PetData{id, {PetBuffData{1, 0, 5.0f}}});
-    for (int i = 1; i <= 7; ++i) d.SevenDayDatas.push_back(SevenDayData{i, {RewardData{CurrencyType::Gold, 1}}});
+    for (int i = 1; i <= 7; ++i)
+        d.SevenDayDatas.push_back(SevenDayData{i, {RewardData{CurrencyType::Gold, 1}}});
     return d;
 }
 

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "JQ/Managers/Manager_Tag.h"
+#include "JQ/Managers/Manager_Time.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Runtime.h"
+
+using namespace JQ;
+using engine::SceneObject;
+
+namespace {
+
+class Marker : public engine::Component {};
+
+TEST(TagTest, AddsOnceRemovesToEmptyAndAnswersOnlyInRange) {
+    engine::Runtime rt;
+    Manager_Tag tags;
+    SceneObject* a = rt.CreateObject("a");
+    SceneObject* b = rt.CreateObject("b");
+    b->AddComponent<Marker>();
+    tags.Add("btn", a);
+    tags.Add("btn", a);
+    tags.Add("btn", b);
+    ASSERT_NE(tags["btn"], nullptr);
+    EXPECT_EQ(tags["btn"]->size(), 2u);
+    EXPECT_EQ(tags.Get("btn", 0), a);
+    EXPECT_EQ(tags.Get<Marker>("btn", 1), b->GetComponent<Marker>());
+    EXPECT_EQ(tags.Get<Marker>("btn", 0), nullptr);
+    for (int index : {-1, 2}) EXPECT_EQ(tags.Get("btn", index), nullptr) << index;
+    EXPECT_EQ(tags.Get("other", 0), nullptr);
+
+    tags.Remove("btn", a);
+    EXPECT_EQ(tags.Get("btn", 0), b);
+    tags.Remove("btn", b);
+    EXPECT_EQ(tags["btn"], nullptr);
+    tags.Remove("btn", b);  // absent key: nothing happens
+}
+
+TEST(TagTest, GetAsyncWaitsForTheKeyAndGivesUpAfterTenSeconds) {
+    engine::Runtime rt;
+    Manager_Tag tags;
+    SceneObject* a = rt.CreateObject("a");
+    auto found = tags.GetAsync("late", 0);
+    auto never = tags.GetAsync("never", 0);
+    for (int i = 0; i < 30; ++i) rt.Step();
+    EXPECT_FALSE(found.IsCompleted());
+    tags.Add("late", a);
+    rt.Step();
+    rt.Step();
+    ASSERT_TRUE(found.IsCompleted());
+    EXPECT_EQ(found.Result().Get(), a);
+
+    for (int i = 0; i < 9 * 60 && !never.IsCompleted(); ++i) rt.Step();
+    EXPECT_FALSE(never.IsCompleted());
+    for (int i = 0; i < 2 * 60 && !never.IsCompleted(); ++i) rt.Step();
+    ASSERT_TRUE(never.IsCompleted());
+    EXPECT_THROW(never.Result(), std::out_of_range);
+}
+
+TEST(TimeTest, TimeScaleGoesThroughTheRuntimeUnlessOverridden) {
+    engine::Runtime rt;
+    Manager_Time::Reset();
+    Manager_Time::SetTimeScale(0);
+    EXPECT_EQ(rt.TimeScale(), 0);
+    EXPECT_EQ(Manager_Time::TimeScale(), 0);
+    Manager_Time::Debug_TimeScale = 2.0f;
+    Manager_Time::SetTimeScale(1);
+    EXPECT_EQ(rt.TimeScale(), 2.0f);
+
+    auto clock =
+        std::make_shared<engine::ManualClock>(engine::UnixEpochTicks, 8 * 3600 * engine::TicksPerSecond);
+    engine::Clock::Set(clock);
+    Manager_Time::Debug_TimeOffset = engine::TicksPerSecond;
+    EXPECT_EQ(Manager_Time::UtcNow(), engine::UnixEpochTicks + engine::TicksPerSecond);
+    EXPECT_EQ(Manager_Time::Now(),
+              engine::UnixEpochTicks + 8 * 3600 * engine::TicksPerSecond + engine::TicksPerSecond);
+    engine::Clock::Reset();
+    Manager_Time::Reset();
+}
+
+}  // namespace
