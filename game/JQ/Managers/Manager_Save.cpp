@@ -81,12 +81,18 @@ void Manager_Save::LoadData() {
         InitData(false);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string(Tag) + e.what());
-        KeepCorruptCopy(text);
-        InitData(true);
-        // The stored text itself is never logged.
-        engine::Log::Error("Error loading player state data.length=" + std::to_string(text.size()) +
-                           " json=");
+        StartOverKeeping(text);
+    } catch (...) {
+        engine::Log::Error(std::string(Tag) + "The stored save could not be read");
+        StartOverKeeping(text);
     }
+}
+
+void Manager_Save::StartOverKeeping(const std::string& text) {
+    KeepCorruptCopy(text);
+    InitData(true);
+    // The stored text itself is never logged.
+    engine::Log::Error("Error loading player state data.length=" + std::to_string(text.size()) + " json=");
 }
 
 std::string Manager_Save::KeepCorruptCopy(const std::string& text) {

@@ -117,6 +117,8 @@ private:
     void NewPlayer();
     void TopUp();
     void OfflineEnergy();
+    // Keeps the unreadable stored text aside, then starts a new player on the current record.
+    void StartOverKeeping(const std::string& text);
     // Copies an unreadable stored text aside; the key it went under, or "" when it failed.
     std::string KeepCorruptCopy(const std::string& text);
     int CommonValue(const char* id) const;

@@ -209,6 +209,18 @@ TEST_F(ManagerSaveTest, UnreadableSaveIsKeptAsideAndANewPlayerStarts) {
     }
 }
 
+TEST_F(ManagerSaveTest, FailedReadLeavesTheLiveRecordAlone) {
+    Manager_Save& m = MakeSave();
+    m.Save.WheelCount = 2;
+    const Save before = m.Save;
+    EXPECT_THROW(m.DeserializeData(Expansion::Encrypt(R"({"MusicOn":false,"WheelCount":"x"})", TestPassword)),
+                 SaveSerializer::FormatError);
+    EXPECT_EQ(m.Save, before);
+    m.DeserializeData(Expansion::Encrypt(R"({"MusicOn":false})", TestPassword));
+    EXPECT_FALSE(m.Save.MusicOn);
+    EXPECT_EQ(m.Save.WheelCount, 0);
+}
+
 TEST_F(ManagerSaveTest, SecondUnreadableSaveInTheSameSecondGetsItsOwnKey) {
     LogCapture log;
     store->SetString(Manager_Save::SAVE_KEY, "first damage");
