@@ -5,18 +5,21 @@
 #include <random>
 
 #include "Content/GameScenes.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
+#include "engine/i18n/Localization.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace app {
 namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
+constexpr const char* kLanguageKey = "Language";
 extern "C" void OnStopSignal(int) { g_stopRequested = 1; }
 
 bool ParseInt(const std::string& text, int64_t& out) {
@@ -104,12 +107,21 @@ int Run(const AppOptions& options) {
     engine::Settings::LoadDefault();
     // The store opens in the data folder just set, on first use.
     engine::KeyValueStore::CloseOpened();
+    // The language choice lives in the store under its own key, apart from the save record.
+    engine::Localization::Get().SetPersistence(
+        {[] { return engine::KeyValueStore::Current().GetString(kLanguageKey); },
+         [](const std::string& code) {
+             engine::KeyValueStore::Current().SetString(kLanguageKey, code);
+             engine::KeyValueStore::Current().Save();
+         }});
     engine::RandomStreams::SeedAll(options.seedGiven ? options.seed : static_cast<uint64_t>(std::random_device{}()));
 
     std::unique_ptr<engine::IPlatform> platform;
     if (!options.headless) {
         platform = engine::CreateSdlPlatform({});
         if (!platform) return 1;
+        // No sound device is no reason to stop: the null backend takes the sounds then.
+        if (auto audio = engine::CreateSdlMixerBackend()) engine::Audio::SetBackend(std::move(audio));
     } else {
         platform = std::make_unique<engine::HeadlessPlatform>();
     }
@@ -138,6 +150,7 @@ int Run(const AppOptions& options) {
     }
     // Saves anything pending and closes the file.
     engine::KeyValueStore::CloseOpened();
+    engine::Audio::Reset();  // close the device before the window layer shuts SDL down
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     return exitCode;

@@ -55,6 +55,13 @@ std::optional<std::string> Settings::GetString(std::string_view name) {
     return it->get<std::string>();
 }
 
+bool Settings::GetBool(std::string_view name, bool defaultValue) {
+    const auto& v = Values();
+    auto it = v.find(name);
+    if (it == v.end() || !it->is_boolean()) return defaultValue;
+    return it->get<bool>();
+}
+
 std::string Settings::RequireString(std::string_view name) {
     auto v = GetString(name);
     if (!v || v->empty())

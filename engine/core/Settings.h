@@ -14,6 +14,8 @@ public:
 
     // The text under name, or nothing when it is absent or not a text.
     static std::optional<std::string> GetString(std::string_view name);
+    // The flag under name (JSON true or false), or defaultValue when it is absent or not a flag.
+    static bool GetBool(std::string_view name, bool defaultValue = false);
     // The text under name; throws when it is absent, not a text or empty, since going on
     // without it would write data that can never be read back.
     static std::string RequireString(std::string_view name);

@@ -96,3 +96,37 @@ TEST(AppTest, TerminationSignalQuitsTheCleanWay) {
 }
 
 }  // namespace
+
+#include "engine/core/Application.h"
+#include "engine/i18n/Localization.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/SqliteKeyValueStore.h"
+
+namespace {
+
+TEST(AppTest, LanguageChoiceIsKeptInTheStoreAcrossRuns) {
+    auto dir = TempDir("lang");
+    {
+        engine::SqliteKeyValueStore store(dir + "/prefs.sqlite3");
+        store.SetString("Language", "zh-Hans");
+        store.Save();
+    }
+    engine::Localization::Reset();
+    app::AppOptions o;
+    o.headless = true;
+    o.frames = 1;
+    o.dataDir = dir;
+    EXPECT_EQ(app::Run(o), 0);
+    EXPECT_EQ(engine::Localization::Get().CurrentLanguageCode(), "zh-Hans");
+    engine::Localization::Get().SetCurrentLanguage("en");  // the hook reopens the store of the data folder
+    engine::KeyValueStore::CloseOpened();
+    {
+        engine::SqliteKeyValueStore store(dir + "/prefs.sqlite3");
+        EXPECT_EQ(store.GetString("Language"), "en");
+    }
+    engine::Localization::Reset();
+    engine::Application::Reset();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

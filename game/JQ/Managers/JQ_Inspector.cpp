@@ -4,8 +4,10 @@
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Parameter.h"
 #include "JQ/Managers/Manager_ResourceAsset.h"
+#include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Manager_Tag.h"
+#include "JQ/Managers/Manager_Task.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
@@ -37,13 +39,13 @@ void JQ_Inspector::Awake() {
     add(Own<Manager_Atlas>(Managers::Get<Manager_ResourceAsset>()));  // 8
     // 9 Manager_Force
     // 10 Manager_ButtonListener
-    // 11 Manager_Save
+    add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));  // 11
     add(Wired(pool, "pool"));  // 12
     // 13 Manager_Roll
     // 14 Manager_Popup
     add(Wired(backgroundState, "backgroundState"));  // 15
     // 16 Manager_FloatText
-    // 17 Manager_Task
+    add(Own<Manager_Task>());  // 17
     // 18 Manager_UI
 
     _managers = Managers::GetAll();

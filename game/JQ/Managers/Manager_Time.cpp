@@ -15,12 +15,14 @@ void Manager_Time::SetTimeScale(float value) {
     if (auto* rt = engine::Runtime::Current()) rt->SetTimeScale(Debug_TimeScale ? *Debug_TimeScale : value);
 }
 
-int64_t Manager_Time::Now() {
-    return engine::Clock::Get().LocalTicks() + Debug_TimeOffset.value_or(0);
+engine::DateTime Manager_Time::Now() {
+    engine::DateTime now = engine::DateTime::Now();
+    return Debug_TimeOffset ? now.Add(*Debug_TimeOffset) : now;
 }
 
-int64_t Manager_Time::UtcNow() {
-    return engine::Clock::Get().UtcTicks() + Debug_TimeOffset.value_or(0);
+engine::DateTime Manager_Time::UtcNow() {
+    engine::DateTime now = engine::DateTime::UtcNow();
+    return Debug_TimeOffset ? now.Add(*Debug_TimeOffset) : now;
 }
 
 void Manager_Time::Reset() {

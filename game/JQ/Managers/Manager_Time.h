@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
+
 namespace JQ {
 
 // The time facade: game code reads and sets the time scale and reads the clock through here.
@@ -9,15 +12,14 @@ namespace JQ {
 class Manager_Time {
 public:
     static inline std::optional<float> Debug_TimeScale;
-    // Added to both clocks, in 100 ns ticks.
-    static inline std::optional<int64_t> Debug_TimeOffset;
+    // Added to both clocks.
+    static inline std::optional<engine::TimeSpan> Debug_TimeOffset;
 
     // The running world's time scale (1 when no world runs), or the debug override.
     static float TimeScale();
     static void SetTimeScale(float value);
-    // Local and UTC date-time as ticks since 0001-01-01.
-    static int64_t Now();
-    static int64_t UtcNow();
+    static engine::DateTime Now();
+    static engine::DateTime UtcNow();
 
     static void Reset();
 };

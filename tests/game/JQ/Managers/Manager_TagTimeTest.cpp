@@ -72,10 +72,12 @@ TEST(TimeTest, TimeScaleGoesThroughTheRuntimeUnlessOverridden) {
     auto clock =
         std::make_shared<engine::ManualClock>(engine::UnixEpochTicks, 8 * 3600 * engine::TicksPerSecond);
     engine::Clock::Set(clock);
-    Manager_Time::Debug_TimeOffset = engine::TicksPerSecond;
-    EXPECT_EQ(Manager_Time::UtcNow(), engine::UnixEpochTicks + engine::TicksPerSecond);
-    EXPECT_EQ(Manager_Time::Now(),
+    Manager_Time::Debug_TimeOffset = engine::TimeSpan::FromSeconds(1);
+    EXPECT_EQ(Manager_Time::UtcNow().Ticks(), engine::UnixEpochTicks + engine::TicksPerSecond);
+    EXPECT_EQ(Manager_Time::UtcNow().Kind(), engine::DateTimeKind::Utc);
+    EXPECT_EQ(Manager_Time::Now().Ticks(),
               engine::UnixEpochTicks + 8 * 3600 * engine::TicksPerSecond + engine::TicksPerSecond);
+    EXPECT_EQ(Manager_Time::Now().Kind(), engine::DateTimeKind::Local);
     engine::Clock::Reset();
     Manager_Time::Reset();
 }

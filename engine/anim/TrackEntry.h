@@ -1,0 +1,115 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonLibrary.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class TrackEntry;
+
+// An event fired from a clip's timeline.
+struct SkeletonEvent {
+    std::string name;
+    float time = 0;
+    std::string value;
+};
+
+using TrackCompleteHandler = std::function<void(TrackEntry&)>;
+using TrackEventHandler = std::function<void(TrackEntry&, const SkeletonEvent&)>;
+
+namespace detail {
+// Listeners keyed by id; an owner that is destroyed drops its listener.
+template <class Fn>
+struct ListenerList {
+    struct Item {
+        int id;
+        Fn fn;
+        Ref<Object> owner;
+    };
+    std::vector<Item> items;
+    int nextId = 1;
+    int dispatching = 0;  // id of the listener being called, 0 when none
+
+    int Add(Fn fn, Object* owner) {
+        int id = nextId++;
+        items.push_back({id, std::move(fn), Ref<Object>(owner)});
+        return id;
+    }
+    bool Remove(int id) {
+        auto n = items.size();
+        std::erase_if(items, [id](const Item& i) { return i.id == id; });
+        return items.size() != n;
+    }
+    template <class... Args>
+    void Call(Args&... args) {
+        auto snapshot = items;
+        for (auto& item : snapshot) {
+            if (item.owner.WasSet() && !item.owner) {
+                Remove(item.id);
+                continue;
+            }
+            bool still = false;
+            for (auto& i : items) still = still || i.id == item.id;
+            if (!still) continue;
+            int previous = dispatching;
+            dispatching = item.id;
+            item.fn(args...);
+            dispatching = previous;
+        }
+    }
+};
+}  // namespace detail
+
+// One clip playing (or queued) on a track of a skeleton animation.
+class TrackEntry {
+public:
+    const std::string& AnimationName() const { return _name; }
+    int TrackIndex() const { return _track; }
+    bool Loop() const { return _loop; }
+    void SetLoop(bool loop) { _loop = loop; }
+    // Seconds since the entry began on its track (negative while a queued delay runs).
+    float TrackTime() const { return static_cast<float>(_trackTime); }
+    void SetTrackTime(float t) { _trackTime = t; }
+    // Time within the clip: wraps for loops, holds at the end otherwise.
+    float AnimationTime() const;
+    float Duration() const { return _clip ? _clip->duration : 0.0f; }
+    float timeScale = 1;
+    bool IsComplete() const { return _completed > 0; }
+    // False when the skeleton has no clip of this name.
+    bool HasClip() const { return _clip != nullptr; }
+
+    int AddCompleteListener(TrackCompleteHandler fn, Object* owner = nullptr) {
+        return _complete.Add(std::move(fn), owner);
+    }
+    bool RemoveCompleteListener(int id) { return _complete.Remove(id); }
+    int AddEventListener(TrackEventHandler fn, Object* owner = nullptr) {
+        return _event.Add(std::move(fn), owner);
+    }
+    bool RemoveEventListener(int id) { return _event.Remove(id); }
+    // Called from inside a listener of this entry: removes that listener.
+    void DetachCurrentListener() {
+        if (_complete.dispatching) _complete.Remove(_complete.dispatching);
+        if (_event.dispatching) _event.Remove(_event.dispatching);
+    }
+
+private:
+    friend class SkeletonAnimation;
+    std::string _name;
+    int _track = 0;
+    bool _loop = false;
+    const SkeletonClip* _clip = nullptr;
+    std::shared_ptr<const SkeletonData> _data;  // keeps _clip alive
+    double _trackTime = 0;
+    double _delay = 0;  // queued entries start when the previous entry's time reaches this
+    bool _begun = false;
+    int _completed = 0;
+    detail::ListenerList<TrackCompleteHandler> _complete;
+    detail::ListenerList<TrackEventHandler> _event;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/resources/FileAssets.h"
+
+namespace engine {
+
+// Clips rendered from their descriptions under assets/, each once.
+class AudioClipLibrary {
+public:
+    // assets/audio/<name>.json. Null (with a warning) when it is missing or does not render.
+    static std::shared_ptr<const AudioClip> Get(const std::string& name);
+    // The clip a resource record points at (any path under assets/).
+    static std::shared_ptr<const AudioClip> FromAsset(const SoundClipAsset& asset);
+    static std::shared_ptr<const AudioClip> FromPath(const std::string& path, const std::string& name);
+    static bool Exists(const std::string& name);
+    static void Reset();
+};
+
+}  // namespace engine
