@@ -6,16 +6,19 @@
 
 #include "JQ/Constants/Signals.h"
 #include "JQ/Expansion/Expansion_Signal.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/task/Task.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UITweens.h"
 
 namespace JQ {
 namespace Expansion {
@@ -205,38 +208,31 @@ float Reach(float target, float offset, float total, float view) {
     return v < 0 ? 0 : v;
 }
 
-// Glides the anchored position to `to` (only the axes in mask: 1 x, 2 y) at `speed` per second.
+// After this frame's layout, moves the anchored position to the destination (only the axes in
+// mask: 1 x, 2 y) as a speed-based tween of the content, or at once.
 engine::Task<void> Glide(engine::Ref<RectTransform> content, int mask, std::function<Vector2()> destination,
                          float speed, bool instant, std::function<void()> completed,
                          std::shared_ptr<engine::CancellationTokenSource> cts) {
     uint64_t key = content ? KeyOf(content.Get()) : 0;
-    engine::CancellationToken token = cts->Token();
     try {
-        co_await engine::EndOfFrame(token);
-        if (!content) co_return;
-        Vector2 to = destination();
-        Vector2 from = content->AnchoredPosition();
-        if (!(mask & 1)) to.x = from.x;
-        if (!(mask & 2)) to.y = from.y;
-        float distance = (to - from).Magnitude();
-        if (!instant && speed > 0 && distance > 0) {
-            float duration = distance / speed;
-            float elapsed = 0;
-            while (elapsed < duration) {
-                co_await engine::NextFrame(token);
-                if (!content) co_return;
-                elapsed +=
-                    engine::Runtime::Current() ? engine::Runtime::Current()->UnscaledDeltaTime() : 0.0f;
-                float t = std::min(1.0f, elapsed / duration);
-                float eased = 1 - (1 - t) * (1 - t);  // out-quad
-                content->SetAnchoredPosition(from + (to - from) * eased);
-            }
-        }
-        content->SetAnchoredPosition(to);
-        EndMove(key, cts.get());
-        if (completed) completed();
+        co_await engine::EndOfFrame(cts->Token());
     } catch (const engine::OperationCanceledError&) {
+        co_return;
     }
+    EndMove(key, cts.get());
+    if (!content) co_return;
+    Vector2 to = destination();
+    Vector2 from = content->AnchoredPosition();
+    if (!(mask & 1)) to.x = from.x;
+    if (!(mask & 2)) to.y = from.y;
+    if (instant || speed <= 0 || (to - from).Magnitude() <= 0) {
+        content->SetAnchoredPosition(to);
+        if (completed) completed();
+        co_return;
+    }
+    // UI moves run on unscaled time, so a list scrolls the same in a paused game.
+    engine::Tween t = engine::UITweens::AnchorPos(*content, to, speed).SetSpeedBased().SetUnscaled();
+    if (completed) t.OnComplete(std::move(completed));
 }
 
 RectTransform* ContentOf(engine::ScrollRect* scrollView) {
@@ -250,6 +246,7 @@ void StartAxisMove(engine::ScrollRect* scrollView, std::function<float()> target
                    std::function<float()> total, std::function<float()> viewLength, bool isX, float offset,
                    float speed, bool instant, std::function<void()> completed) {
     RectTransform* content = ContentOf(scrollView);
+    engine::Tweens::Kill(content->GetSceneObject());
     auto cts = StartMove(content);
     auto destination = [=]() {
         float v = Reach(target(), offset, total(), viewLength());
@@ -279,6 +276,7 @@ void Move_NoTween(engine::ScrollRect* scrollView, std::function<float()> target,
 void Move(engine::ScrollRect* scrollView, std::function<Vector2()> target, std::function<Vector2()> total,
           std::function<Vector2()> viewLength, Vector2 offset, float speed, std::function<void()> completed) {
     RectTransform* content = ContentOf(scrollView);
+    engine::Tweens::Kill(content->GetSceneObject());
     auto cts = StartMove(content);
     if (offset.SqrMagnitude() < 1e-10f) offset = {100, 100};
     auto destination = [=]() {
@@ -336,6 +334,83 @@ void WaitPopupHide(std::function<void()> action, std::string popupKey) {
 
 void WaitPopupShow(std::function<void()> action, std::string popupKey) {
     WaitPopup<Signal_PopupShow>(std::move(action), std::move(popupKey));
+}
+
+// ---- animators ---------------------------------------------------------------------------------
+
+namespace {
+engine::Animator* NeedAnimator(engine::Animator* a) {
+    if (!a) throw engine::MissingReferenceError("The animator is missing");
+    return a;
+}
+engine::TimeKind Kind(bool ignoreTimeScale) {
+    return ignoreTimeScale ? engine::TimeKind::Unscaled : engine::TimeKind::Scaled;
+}
+}  // namespace
+
+engine::Task<void> PlayAnimator(engine::Animator* controller, std::string stateName, bool ignoreTimeScale,
+                                engine::CancellationToken token) {
+    engine::Ref<engine::Animator> ref(NeedAnimator(controller));
+    controller->Play(stateName, 0, 0);
+    controller->Advance(0);
+    engine::AnimatorStateInfo info = controller->GetCurrentAnimatorStateInfo(0);
+    if (!info.IsName(stateName)) {
+        co_await engine::EndOfFrame(token);
+        if (!ref) co_return;
+        info = ref->GetCurrentAnimatorStateInfo(0);
+    }
+    // The speed multiplies the length.
+    co_await engine::Delay(std::abs(info.speed) * info.length, Kind(ignoreTimeScale), token);
+}
+
+engine::Task<void> PlayAnimator(engine::Animator* controller, const engine::AnimationClip* clip,
+                                bool ignoreTimeScale, engine::CancellationToken token) {
+    engine::Ref<engine::Animator> ref(NeedAnimator(controller));
+    bool given = clip != nullptr;
+    if (!given) clip = GetClip(controller, "");
+    std::string clipName = clip->name;
+    float length = clip->length;
+    controller->SetEnabled(true);
+    if (given) SetProgress(controller, 0, clip);
+    float speed = controller->GetCurrentAnimatorStateInfo(0).speed;
+    co_await engine::Delay(std::abs(speed) * length, Kind(ignoreTimeScale), token);
+    try {
+        if (!ref)
+            throw engine::MissingReferenceError("The animator was destroyed while it played " + clipName);
+        IsFullyPlayed(ref.Get(), clipName);
+        ref->SetEnabled(false);
+    } catch (const std::exception& e) {
+        engine::Log::Info(e.what());
+    }
+}
+
+const engine::AnimationClip* GetClip(engine::Animator* controller, const std::string& name) {
+    auto clips = NeedAnimator(controller)->Clips();
+    if (name.empty()) {
+        if (clips.empty()) throw std::out_of_range("The animator has no clips");
+        return clips.front();
+    }
+    for (const engine::AnimationClip* c : clips)
+        if (c->name == name) return c;
+    return nullptr;
+}
+
+bool IsFullyPlayed(engine::Animator* controller, const std::string& name) {
+    engine::AnimatorStateInfo info = NeedAnimator(controller)->GetCurrentAnimatorStateInfo(0);
+    bool isName = info.IsName(name);
+    if (isName && info.normalizedTime >= 1) return true;
+    engine::Log::Info("[jq]" + GetFullName(controller->GetSceneObject()) + ":动画" + name + "  " +
+                      (isName ? "True" : "False") + "未完整播放完毕");
+    return false;
+}
+
+void SetProgress(engine::Animator* controller, float progress, const engine::AnimationClip* clip) {
+    NeedAnimator(controller);
+    if (!clip) clip = GetClip(controller, "");
+    // Entering at the progress is the whole step: advancing by length x progress on top of it
+    // would land at twice the progress.
+    controller->Play(clip->name, 0, progress);
+    controller->Advance(0);
 }
 
 // ---- placement setters -------------------------------------------------------------------------

@@ -9,10 +9,13 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
+class Animator;
+struct AnimationClip;
 class Camera;
 class Canvas;
 class Graphic;
@@ -112,6 +115,22 @@ void StopAllScrollMoves();
 // any popup when the name is empty.
 void WaitPopupHide(std::function<void()> action, std::string popupKey = "");
 void WaitPopupShow(std::function<void()> action, std::string popupKey = "");
+
+// Plays a state from its start and completes after |speed| x length of the state current then
+// (a state that does not show at once is read again at the end of the frame), on unscaled time
+// when ignoreTimeScale; cancellation ends it early as cancelled.
+engine::Task<void> PlayAnimator(engine::Animator* controller, std::string stateName,
+                                bool ignoreTimeScale = false, engine::CancellationToken token = {});
+// Plays a clip (the first one when none is given) with the controller enabled, waits its length,
+// checks it played through and disables the controller again.
+engine::Task<void> PlayAnimator(engine::Animator* controller, const engine::AnimationClip* clip = nullptr,
+                                bool ignoreTimeScale = true, engine::CancellationToken token = {});
+// The first clip for an empty name (an error when there is none), else the first of that name or null.
+const engine::AnimationClip* GetClip(engine::Animator* controller, const std::string& name = "");
+// Whether the current state is `name` and has reached its end; logs when not.
+bool IsFullyPlayed(engine::Animator* controller, const std::string& name);
+// Puts the clip's state (the first clip's when none is given) at the normalised progress.
+void SetProgress(engine::Animator* controller, float progress, const engine::AnimationClip* clip = nullptr);
 
 // One coordinate of the world position (or the local one) replaced.
 void SetPositionX(engine::Transform& transform, float value, bool isLocal = false);
