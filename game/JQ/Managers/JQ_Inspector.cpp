@@ -1,9 +1,11 @@
 #include "JQ/Managers/JQ_Inspector.h"
 
+#include "Battle/SoundManager.h"
 #include "JQ/Managers/Manager_Atlas.h"
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Parameter.h"
 #include "JQ/Managers/Manager_ResourceAsset.h"
+#include "JQ/Managers/Manager_Roll.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Manager_Tag.h"
@@ -41,7 +43,7 @@ void JQ_Inspector::Awake() {
     // 10 Manager_ButtonListener
     add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));  // 11
     add(Wired(pool, "pool"));  // 12
-    // 13 Manager_Roll
+    add(Own<Manager_Roll>());  // 13
     // 14 Manager_Popup
     add(Wired(backgroundState, "backgroundState"));  // 15
     // 16 Manager_FloatText
@@ -51,7 +53,8 @@ void JQ_Inspector::Awake() {
     _managers = Managers::GetAll();
     _hasManagers = true;
     for (auto* m : _managers) m->InAwake();
-    // SoundManager.Init(save, ui) once both exist.
+    // The hub (18) goes in as the second argument once it is built.
+    Wired(soundManager, "soundManager")->Init(Managers::Get<Manager_Save>(), nullptr);
 }
 
 void JQ_Inspector::Start() {
