@@ -32,6 +32,8 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
+    // A duplicate waiting for its destruction must not start music of its own.
+    if (Instance.Get() != this) return;
     auto* sfx = GetSceneObject()->AddComponent<engine::AudioSource>();
     sfx->loop = false;
     sfxSource = sfx;
