@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
@@ -19,14 +20,20 @@ void SimpleTween::Create() {
 
 template <class... Args>
 SimpleTweenObject& SimpleTween::CreateTweenObject(Args... args) {
+    SimpleTweenObject* made = nullptr;
     for (auto& t : tweenObjects) {
         if (t->IsFree()) {
             t->Rebuild(args...);
-            return *t;
+            made = t.get();
+            break;
         }
     }
-    tweenObjects.push_back(std::make_shared<SimpleTweenObject>(args...));
-    return *tweenObjects.back();
+    if (!made) {
+        tweenObjects.push_back(std::make_shared<SimpleTweenObject>(args...));
+        made = tweenObjects.back().get();
+    }
+    made->builtInPass = _inPass ? _pass : -1;
+    return *made;
 }
 
 SimpleTweenObject& SimpleTween::Value(engine::SceneObject* gO, float start, float end, float time) {
@@ -51,12 +58,21 @@ void SimpleTween::Update() {
     if (length == 0) return;
     freeInd = -1;
     float dt = GetSceneObject()->GetRuntime()->DeltaTime();
-    // Tweens started during the pass wait for the next frame.
+    ++_pass;
+    _inPass = true;
+    // Tweens started during the pass (appended or reusing a free object further on) wait for
+    // the next frame, so none skips its first step.
     for (int32_t i = 0; i < length && i < static_cast<int32_t>(tweenObjects.size()); ++i) {
         auto t = tweenObjects[i];
-        t->Update(dt);
+        // One failing callback must not hold back the other tweens.
+        try {
+            if (t->builtInPass != _pass) t->Update(dt);
+        } catch (const std::exception& e) {
+            engine::Log::Error(e.what());
+        }
         if (t->IsFree()) freeInd = i;
     }
+    _inPass = false;
     if (length > PoolKeep && freeInd != -1 && freeInd < static_cast<int32_t>(tweenObjects.size()))
         tweenObjects.erase(tweenObjects.begin() + freeInd);
 }
@@ -115,6 +131,7 @@ void SimpleTween::Reset() {
     tweenObjects.clear();
     Instance.Reset();
     SimpleTweenObject::lastID = 1;
+    _inPass = false;
 }
 
 }  // namespace JQ

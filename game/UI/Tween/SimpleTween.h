@@ -48,6 +48,9 @@ private:
     template <class... Args>
     static SimpleTweenObject& CreateTweenObject(Args... args);
     static void Remove(int32_t id);
+    // Counts the runner's passes; a tween built during one (new or reused) waits for the next.
+    static inline int64_t _pass = 0;
+    static inline bool _inPass = false;
     template <class Fn>
     static void CancelWhere(engine::SceneObject* gO, Fn cancel);
 };

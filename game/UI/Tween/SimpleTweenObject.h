@@ -42,6 +42,8 @@ public:
     float minValue = 0, maxValue = 0;
     STT stt = STT::FloatTween;
     bool timeLeft = false;
+    // The runner pass this tween was built in (-1 outside one).
+    int64_t builtInPass = -1;
 
     int32_t ID() const { return _id; }
     bool IsFree() const { return _isFree; }
