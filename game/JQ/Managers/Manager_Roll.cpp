@@ -86,21 +86,23 @@ engine::Task<> RunLevelRoll(int32_t current, int32_t add, int32_t lv, Manager_Ro
 
 engine::Task<> RunPlainRoll(int32_t currentExp, int32_t addExp, int32_t totalExp, int32_t speed,
                             Manager_Roll::ProgressAction rollProgress, std::function<void()> completed) {
-    co_await Scroll(currentExp, currentExp + addExp, static_cast<float>(totalExp), speed, std::move(rollProgress),
-                    {});
+    co_await Scroll(currentExp, currentExp + addExp, static_cast<float>(totalExp), speed,
+                    std::move(rollProgress), {});
     if (completed) completed();
 }
 
 }  // namespace
 
 engine::Task<> Manager_Roll::RollNumber(int32_t currentExp, int32_t addExp, int32_t currentLevel,
-                                        LevelExp allLevelExp, LevelAction rollLevel, LevelAction rollNextLevel,
-                                        ProgressAction rollProgress, std::function<void()> onCompleted) {
+                                        LevelExp allLevelExp, LevelAction rollLevel,
+                                        LevelAction rollNextLevel, ProgressAction rollProgress,
+                                        std::function<void()> onCompleted) {
     _rollCancell.Cancel();
     _rollCancell = engine::CancellationTokenSource();
-    return RunLevelRoll(currentExp, addExp, currentLevel, std::move(allLevelExp),
-                        LevelCallbacks{std::move(rollLevel), std::move(rollNextLevel), std::move(rollProgress)},
-                        std::move(onCompleted), _rollCancell.Token());
+    return RunLevelRoll(
+        currentExp, addExp, currentLevel, std::move(allLevelExp),
+        LevelCallbacks{std::move(rollLevel), std::move(rollNextLevel), std::move(rollProgress)},
+        std::move(onCompleted), _rollCancell.Token());
 }
 
 engine::Task<> Manager_Roll::RollNumber(int32_t currentExp, int32_t addExp, int32_t TotalExp, int32_t speed,

@@ -42,8 +42,8 @@ void SimpleTweenObject::Rebuild(engine::SceneObject* gO, float start, float end,
     Reset(gO, time, STT::FloatTween);
 }
 
-void SimpleTweenObject::Rebuild(engine::SceneObject* gO, engine::Vector3 start, engine::Vector3 end, float time,
-                                bool move) {
+void SimpleTweenObject::Rebuild(engine::SceneObject* gO, engine::Vector3 start, engine::Vector3 end,
+                                float time, bool move) {
     startPosition = start;
     endPosition = end;
     dPosition = end - start;
@@ -148,8 +148,10 @@ void SimpleTweenObject::Update(float deltaTime) {
     }
     // A callback that cancelled this tween may have had it handed out again for a new one.
     if (_id != id) return;
-    if (_isCycled) Restart();
-    else _isFree = true;
+    if (_isCycled)
+        Restart();
+    else
+        _isFree = true;
 }
 
 void SimpleTweenObject::Cancel(bool OnComplete) {

@@ -19,7 +19,8 @@ namespace JQ {
 class SimpleTweenObject {
 public:
     SimpleTweenObject(engine::SceneObject* gO, float start, float end, float time);
-    SimpleTweenObject(engine::SceneObject* gO, engine::Vector3 start, engine::Vector3 end, float time, bool move);
+    SimpleTweenObject(engine::SceneObject* gO, engine::Vector3 start, engine::Vector3 end, float time,
+                      bool move);
 
     // Rebuilds a free object for a new tween.
     void Rebuild(engine::SceneObject* gO, float start, float end, float time);

@@ -233,37 +233,68 @@ float TweenCurves::EaseInOutBounce(float t, float c, float d) {
 
 EaseFunction TweenCurves::Get(EaseAnim ease) {
     switch (ease) {
-        case EaseAnim::EaseLinear: return &EaseLinear;
-        case EaseAnim::EaseInSine: return &EaseInSine;
-        case EaseAnim::EaseOutSine: return &EaseOutSine;
-        case EaseAnim::EaseInOutSine: return &EaseInOutSine;
-        case EaseAnim::EaseInQuad: return &EaseInQuad;
-        case EaseAnim::EaseOutQuad: return &EaseOutQuad;
-        case EaseAnim::EaseInOutQuad: return &EaseInOutQuad;
-        case EaseAnim::EaseInCubic: return &EaseInCubic;
-        case EaseAnim::EaseOutCubic: return &EaseOutCubic;
-        case EaseAnim::EaseInOutCubic: return &EaseInOutCubic;
-        case EaseAnim::EaseInQuart: return &EaseInQuart;
-        case EaseAnim::EaseOutQuart: return &EaseOutQuart;
-        case EaseAnim::EaseInOutQuart: return &EaseInOutQuart;
-        case EaseAnim::EaseInQuint: return &EaseInQuint;
-        case EaseAnim::EaseOutQuint: return &EaseOutQuint;
-        case EaseAnim::EaseInOutQuint: return &EaseInOutQuint;
-        case EaseAnim::EaseInExpo: return &EaseInExpo;
-        case EaseAnim::EaseOutExpo: return &EaseOutExpo;
-        case EaseAnim::EaseInOutExpo: return &EaseInOutExpo;
-        case EaseAnim::EaseInCirc: return &EaseInCirc;
-        case EaseAnim::EaseOutCirc: return &EaseOutCirc;
-        case EaseAnim::EaseInOutCirc: return &EaseInOutCirc;
-        case EaseAnim::EaseInBack: return &EaseInBack;
-        case EaseAnim::EaseOutBack: return &EaseOutBack;
-        case EaseAnim::EaseInOutBack: return &EaseInOutBack;
-        case EaseAnim::EaseInElastic: return &EaseInElastic;
-        case EaseAnim::EaseOutElastic: return &EaseOutElastic;
-        case EaseAnim::EaseInOutElastic: return &EaseInOutElastic;
-        case EaseAnim::EaseInBounce: return &EaseInBounce;
-        case EaseAnim::EaseOutBounce: return &EaseOutBounce;
-        case EaseAnim::EaseInOutBounce: return &EaseInOutBounce;
+        case EaseAnim::EaseLinear:
+            return &EaseLinear;
+        case EaseAnim::EaseInSine:
+            return &EaseInSine;
+        case EaseAnim::EaseOutSine:
+            return &EaseOutSine;
+        case EaseAnim::EaseInOutSine:
+            return &EaseInOutSine;
+        case EaseAnim::EaseInQuad:
+            return &EaseInQuad;
+        case EaseAnim::EaseOutQuad:
+            return &EaseOutQuad;
+        case EaseAnim::EaseInOutQuad:
+            return &EaseInOutQuad;
+        case EaseAnim::EaseInCubic:
+            return &EaseInCubic;
+        case EaseAnim::EaseOutCubic:
+            return &EaseOutCubic;
+        case EaseAnim::EaseInOutCubic:
+            return &EaseInOutCubic;
+        case EaseAnim::EaseInQuart:
+            return &EaseInQuart;
+        case EaseAnim::EaseOutQuart:
+            return &EaseOutQuart;
+        case EaseAnim::EaseInOutQuart:
+            return &EaseInOutQuart;
+        case EaseAnim::EaseInQuint:
+            return &EaseInQuint;
+        case EaseAnim::EaseOutQuint:
+            return &EaseOutQuint;
+        case EaseAnim::EaseInOutQuint:
+            return &EaseInOutQuint;
+        case EaseAnim::EaseInExpo:
+            return &EaseInExpo;
+        case EaseAnim::EaseOutExpo:
+            return &EaseOutExpo;
+        case EaseAnim::EaseInOutExpo:
+            return &EaseInOutExpo;
+        case EaseAnim::EaseInCirc:
+            return &EaseInCirc;
+        case EaseAnim::EaseOutCirc:
+            return &EaseOutCirc;
+        case EaseAnim::EaseInOutCirc:
+            return &EaseInOutCirc;
+        case EaseAnim::EaseInBack:
+            return &EaseInBack;
+        case EaseAnim::EaseOutBack:
+            return &EaseOutBack;
+        case EaseAnim::EaseInOutBack:
+            return &EaseInOutBack;
+        case EaseAnim::EaseInElastic:
+            return &EaseInElastic;
+        case EaseAnim::EaseOutElastic:
+            return &EaseOutElastic;
+        case EaseAnim::EaseInOutElastic:
+            return &EaseInOutElastic;
+        case EaseAnim::EaseInBounce:
+            return &EaseInBounce;
+        case EaseAnim::EaseOutBounce:
+            return &EaseOutBounce;
+        case EaseAnim::EaseInOutBounce:
+            return &EaseInOutBounce;
     }
     return &EaseLinear;
 }

@@ -13,8 +13,8 @@ public:
 
     TweenStep() = default;
     template <class F>
-        requires std::is_invocable_v<F&, Action>
-    TweenStep(F fn) : _fn(std::make_shared<std::function<void(Action)>>(std::move(fn))) {}
+    requires std::is_invocable_v<F&, Action> TweenStep(F fn)
+        : _fn(std::make_shared<std::function<void(Action)>>(std::move(fn))) {}
 
     void operator()(Action next) const {
         if (_fn && *_fn) (*_fn)(std::move(next));

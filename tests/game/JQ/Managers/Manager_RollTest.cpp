@@ -39,7 +39,8 @@ struct RollLog {
 class Manager_RollTest : public ::testing::Test {
 protected:
     engine::Task<> Level(RollLog& log, int32_t current, int32_t add, int32_t lv, Manager_Roll::LevelExp exp) {
-        return roll.RollNumber(current, add, lv, std::move(exp), log.Level(), log.Next(), log.Bar(), log.Done());
+        return roll.RollNumber(current, add, lv, std::move(exp), log.Level(), log.Next(), log.Bar(),
+                               log.Done());
     }
     void RunUntil(const engine::Task<>& task, int maxFrames = 1000) {
         for (int i = 0; i < maxFrames && !task.IsCompleted(); ++i) rt.Step();
@@ -114,7 +115,10 @@ TEST_F(Manager_RollTest, SpecialCapsEndTheRollTheirOwnWay) {
         {"zero cap", [](int32_t) { return 0; }, 50, 5, 5, {0, 0}},
         {"past the last level",
          [](int32_t lv) { return lv >= 5 ? Manager_Roll::PastLastLevel : 70; },
-         0, 4, 4, {70, 70}},
+         0,
+         4,
+         4,
+         {70, 70}},
         {"already at the cap", [](int32_t) { return 10; }, 0, 6, 7, {0, 10}},
     };
     for (const auto& c : cases) {

@@ -107,7 +107,9 @@ TEST_F(SimpleTweenTest, ATweenStartedByACompletionWaitsForTheNextFrameEvenInAReu
     SimpleTween::Value(obj, 0, 1, 0.25f);
     rt.Step();  // both free now
     SimpleTweenObject* follow = nullptr;
-    SimpleTween::Value(obj, 0, 1, 0.25f).AddCompleteCallBack([&] { follow = &SimpleTween::Value(obj, 0, 8, 1); });
+    SimpleTween::Value(obj, 0, 1, 0.25f).AddCompleteCallBack([&] {
+        follow = &SimpleTween::Value(obj, 0, 8, 1);
+    });
     rt.Step();
     ASSERT_EQ(follow, SimpleTween::tweenObjects[1].get());
     EXPECT_EQ(follow->currTime, 0.0f);
@@ -130,7 +132,9 @@ TEST_F(SimpleTweenTest, CycledTweenEndsRunsCompletionAndStartsOver) {
 
 TEST_F(SimpleTweenTest, MoveTweenPlacesItsObjectAndOutlivesIt) {
     std::vector<Vector3> reported;
-    auto& t = SimpleTween::Move(obj, {0, 0, 0}, {4, 8, 0}, 1).SetOnUpdate([&](Vector3 v) { reported.push_back(v); });
+    auto& t = SimpleTween::Move(obj, {0, 0, 0}, {4, 8, 0}, 1).SetOnUpdate([&](Vector3 v) {
+        reported.push_back(v);
+    });
     Steps(2);
     EXPECT_EQ(obj->GetTransform().Position(), (Vector3{2, 4, 0}));
     EXPECT_EQ(reported.back(), (Vector3{2, 4, 0}));
@@ -139,7 +143,8 @@ TEST_F(SimpleTweenTest, MoveTweenPlacesItsObjectAndOutlivesIt) {
     EXPECT_EQ(reported.back(), (Vector3{4, 8, 0}));
     EXPECT_TRUE(t.IsFree());
 
-    auto& v = SimpleTween::Value(nullptr, Vector3{0, 0, 0}, Vector3{0, 0, 8}, 1).SetEase(EaseAnim::EaseInQuad);
+    auto& v =
+        SimpleTween::Value(nullptr, Vector3{0, 0, 0}, Vector3{0, 0, 8}, 1).SetEase(EaseAnim::EaseInQuad);
     v.UpdateCallBackV3 = [&](Vector3 p) { reported.push_back(p); };
     Steps(2);
     EXPECT_EQ(reported.back(), (Vector3{0, 0, 2}));
