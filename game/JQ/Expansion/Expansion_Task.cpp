@@ -1,0 +1,18 @@
+#include "JQ/Expansion/Expansion_Task.h"
+
+#include <stdexcept>
+
+namespace JQ {
+namespace Expansion {
+
+engine::Task<void> WaitUntilAsync(std::function<engine::Task<bool>()> factory, engine::CancellationToken token) {
+    if (!factory) throw std::invalid_argument("WaitUntilAsync needs a factory");
+    while (true) {
+        if (co_await factory()) co_return;
+        if (token.IsCancellationRequested()) co_return;
+        co_await engine::Delay(0.1, engine::TimeKind::Scaled, token);
+    }
+}
+
+}  // namespace Expansion
+}  // namespace JQ
