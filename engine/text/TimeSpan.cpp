@@ -184,13 +184,16 @@ std::string TimeSpan::ToString(std::string_view format) const {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // Reads 1 or more digits at i (at most maxDigits), without overflow.
 bool ReadNumber(std::string_view t, size_t& i, uint64_t& out, size_t maxDigits) {
     size_t start = i;
     out = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9' && i - start < maxDigits) out = out * 10 + (t[i++] - '0');
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9' && i - start < maxDigits)
+        out = out * 10 + (t[i++] - '0');
     return i > start && !(i < t.size() && t[i] >= '0' && t[i] <= '9');
 }
 
@@ -230,8 +233,8 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& out) {
         if (i != text.size() || hours > 23 || minutes > 59 || seconds > 59) return false;
     }
     Int128 ticks = static_cast<Int128>(days) * TicksPerDay + static_cast<Int128>(hours) * TicksPerHour +
-                   static_cast<Int128>(minutes) * TicksPerMinute + static_cast<Int128>(seconds) * TicksPerSecond +
-                   static_cast<Int128>(fraction);
+                   static_cast<Int128>(minutes) * TicksPerMinute +
+                   static_cast<Int128>(seconds) * TicksPerSecond + static_cast<Int128>(fraction);
     if (negative) ticks = -ticks;
     if (ticks > INT64_MAX || ticks < INT64_MIN) return false;
     out = TimeSpan(static_cast<int64_t>(ticks));

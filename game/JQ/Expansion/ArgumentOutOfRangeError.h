@@ -8,8 +8,8 @@ namespace JQ {
 class ArgumentOutOfRangeError : public std::out_of_range {
 public:
     ArgumentOutOfRangeError(std::string paramName, std::string actualValue)
-        : std::out_of_range("Specified argument was out of the range of valid values. (Parameter '" + paramName +
-                            "') Actual value was " + actualValue + "."),
+        : std::out_of_range("Specified argument was out of the range of valid values. (Parameter '" +
+                            paramName + "') Actual value was " + actualValue + "."),
           _paramName(std::move(paramName)),
           _actualValue(std::move(actualValue)) {}
 

@@ -220,8 +220,8 @@ requires(std::same_as<std::ranges::range_value_t<R>, int32_t> &&
     return detail::PickIntegerWeight(weights).position;
 }
 template <std::ranges::forward_range R>
-requires std::same_as<std::ranges::range_value_t<R>, float>
-int32_t RandomWeight(const R& weights) {
+requires std::same_as < std::ranges::range_value_t<R>,
+float > int32_t RandomWeight(const R& weights) {
     return detail::PickFloatWeight(weights).position;
 }
 
@@ -229,8 +229,8 @@ int32_t RandomWeight(const R& weights) {
 template <class E, class A>
 const E& GetRandom(const std::vector<E, A>& list) {
     if (list.empty()) throw std::invalid_argument("GetRandom needs a list with elements");
-    return list[static_cast<size_t>(engine::RandomStreams::Gameplay().Range(
-        int64_t{0}, static_cast<int64_t>(list.size())))];
+    return list[static_cast<size_t>(
+        engine::RandomStreams::Gameplay().Range(int64_t{0}, static_cast<int64_t>(list.size())))];
 }
 
 // ---- sequences ----------------------------------------------------------------------------------
@@ -246,7 +246,8 @@ std::ranges::ref_view<const std::vector<E, A>> ToIEnumerable(const std::vector<E
 // Handlers that are not given are skipped.
 template <class T, class K, class A1, class A2>
 void SyncList(const std::vector<T, A1>& self, const std::vector<K, A2>& datas,
-              const std::function<void(int32_t)>& onReplace, const std::function<void(int32_t)>& onAddNew = {},
+              const std::function<void(int32_t)>& onReplace,
+              const std::function<void(int32_t)>& onAddNew = {},
               const std::function<void(int32_t)>& onHide = {}) {
     const size_t n = std::max(self.size(), datas.size());
     for (size_t k = 0; k < n; ++k) {
@@ -265,8 +266,7 @@ void SyncList(const std::vector<T, A1>& self, const std::vector<K, A2>& datas,
 
 // Every declared value of E in ascending order (E has an EnumTraits name table).
 template <class E>
-requires std::is_enum_v<E>
-std::vector<E> ToEnumList(E = {}) {
+requires std::is_enum_v<E> std::vector<E> ToEnumList(E = {}) {
     std::vector<E> out;
     out.reserve(engine::EnumCount<E>());
     for (size_t i = 0; i < engine::EnumCount<E>(); ++i) out.push_back(static_cast<E>(i));

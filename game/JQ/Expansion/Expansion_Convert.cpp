@@ -36,7 +36,8 @@ engine::Vector3 ToVector3(std::string_view text) {
     auto parts = detail::SplitKeepEmpty(clean, ',');
     if (parts.size() < 3)
         throw std::invalid_argument("A vector text needs three comma-separated parts, such as (1.5, 2, -3)");
-    return {StructData::ParseSingle(parts[0]), StructData::ParseSingle(parts[1]), StructData::ParseSingle(parts[2])};
+    return {StructData::ParseSingle(parts[0]), StructData::ParseSingle(parts[1]),
+            StructData::ParseSingle(parts[2])};
 }
 
 }  // namespace Expansion

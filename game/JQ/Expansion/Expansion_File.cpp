@@ -47,8 +47,10 @@ void CopyTree(const fs::path& source, const fs::path& dest) {
     fs::create_directory(dest);
     std::vector<fs::path> files, folders;
     for (const auto& entry : fs::directory_iterator(source)) {
-        if (entry.is_directory()) folders.push_back(entry.path());
-        else if (entry.is_regular_file()) files.push_back(entry.path());
+        if (entry.is_directory())
+            folders.push_back(entry.path());
+        else if (entry.is_regular_file())
+            files.push_back(entry.path());
     }
     // A fixed order, so a failure always leaves the same partial copy.
     std::sort(files.begin(), files.end());
@@ -61,7 +63,8 @@ void CopyTree(const fs::path& source, const fs::path& dest) {
 
 void ReplaceDirectory(const fs::path& source, const fs::path& dest) {
     if (!fs::is_directory(source))
-        throw fs::filesystem_error("Not a directory", source, std::make_error_code(std::errc::not_a_directory));
+        throw fs::filesystem_error("Not a directory", source,
+                                   std::make_error_code(std::errc::not_a_directory));
     if (IsSameOrInside(dest, source))
         throw std::invalid_argument("The destination " + dest.string() + " lies inside the source " +
                                     source.string());
@@ -70,7 +73,9 @@ void ReplaceDirectory(const fs::path& source, const fs::path& dest) {
 
 void Save(const fs::path&, const std::string&) {}
 
-std::string Load(const fs::path&) { return {}; }
+std::string Load(const fs::path&) {
+    return {};
+}
 
 namespace {
 
@@ -100,7 +105,8 @@ public:
         if (!fs::is_directory(folder, ec)) return "No such folder: " + folder;
         // Absolute, as the child changes into the folder before the program is looked up.
         fs::path program = fs::absolute(fs::path(folder) / exeName, ec);
-        if (ec || !fs::is_regular_file(program, ec)) return "No such program: " + (fs::path(folder) / exeName).string();
+        if (ec || !fs::is_regular_file(program, ec))
+            return "No such program: " + (fs::path(folder) / exeName).string();
 
         int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1};
         // The input is a socket so that writing to a program that stopped reading fails
@@ -143,11 +149,16 @@ public:
     // Moves what is ready; true once the input is written and both outputs are closed.
     bool Pump() {
         while (_in >= 0 && _written < _pending.size()) {
-            ssize_t n = ::send(_in, _pending.data() + _written, _pending.size() - _written, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n > 0) _written += static_cast<size_t>(n);
-            else if (n < 0 && errno == EINTR) continue;
-            else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-            else _written = _pending.size();  // the program stopped reading its input
+            ssize_t n = ::send(_in, _pending.data() + _written, _pending.size() - _written,
+                               MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0)
+                _written += static_cast<size_t>(n);
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                break;
+            else
+                _written = _pending.size();  // the program stopped reading its input
         }
         if (_in >= 0 && _written >= _pending.size()) CloseFd(_in);
         Drain(_out, _output);

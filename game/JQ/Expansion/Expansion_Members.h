@@ -42,7 +42,8 @@ T ReadAs(const M& member, std::any value) {
 template <class T, class M>
 void CheckAssignable(const M& member) {
     if (member.type != typeid(T))
-        throw InvalidCastError(Format("类型不匹配: 无法将 {0} 赋值给 {1}", TypeShortName<T>::Get(), member.typeName));
+        throw InvalidCastError(
+            Format("类型不匹配: 无法将 {0} 赋值给 {1}", TypeShortName<T>::Get(), member.typeName));
 }
 }  // namespace detail
 

@@ -6,11 +6,17 @@
 namespace JQ {
 namespace Expansion {
 
-std::string PrefKey(std::string_view key) { return std::string(key) + "_Pref"; }
+std::string PrefKey(std::string_view key) {
+    return std::string(key) + "_Pref";
+}
 
-std::string PrefsCountKey(std::string_view key) { return std::string(key) + "Count_Prefs"; }
+std::string PrefsCountKey(std::string_view key) {
+    return std::string(key) + "Count_Prefs";
+}
 
-std::string PrefsElementKey(std::string_view key, int64_t index) { return Format("{0}{1}_Prefs", key, index); }
+std::string PrefsElementKey(std::string_view key, int64_t index) {
+    return Format("{0}{1}_Prefs", key, index);
+}
 
 namespace detail {
 

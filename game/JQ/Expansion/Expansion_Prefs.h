@@ -68,8 +68,10 @@ void SetPrefs(std::string_view key, const std::vector<T>& list) {
     int64_t old = detail::StoredPrefsCount(store, key);
     int64_t count = static_cast<int64_t>(texts.size());
     for (int64_t i = 0; i < std::max(count, old); ++i) {
-        if (i < count) store.SetString(PrefsElementKey(key, i), texts[static_cast<size_t>(i)]);
-        else store.DeleteKey(PrefsElementKey(key, i));
+        if (i < count)
+            store.SetString(PrefsElementKey(key, i), texts[static_cast<size_t>(i)]);
+        else
+            store.DeleteKey(PrefsElementKey(key, i));
     }
     store.SetInt(PrefsCountKey(key), count);
     store.Save();

@@ -5,11 +5,14 @@
 namespace JQ {
 namespace Expansion {
 
-engine::Task<void> WaitUntilAsync(std::function<engine::Task<bool>()> factory, engine::CancellationToken token) {
+engine::Task<void> WaitUntilAsync(std::function<engine::Task<bool>()> factory,
+                                  engine::CancellationToken token) {
     if (!factory) throw std::invalid_argument("WaitUntilAsync needs a factory");
     while (true) {
-        if (co_await factory()) co_return;
-        if (token.IsCancellationRequested()) co_return;
+        // Awaited as a named task: g++ 12 miscompiles a co_await in this if condition.
+        engine::Task<bool> poll = factory();
+        bool done = co_await poll;
+        if (done || token.IsCancellationRequested()) co_return;
         co_await engine::Delay(0.1, engine::TimeKind::Scaled, token);
     }
 }

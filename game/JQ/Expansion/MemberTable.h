@@ -26,18 +26,18 @@ public:
 
     template <class M>
     MemberTable& Field(std::string name, M C::*field) {
-        _fields.insert_or_assign(std::move(name),
-                                 Member{typeid(M), TypeShortName<M>::Get(),
-                                        [field](const C& c) { return std::any(c.*field); },
-                                        [field](C& c, std::any&& v) { c.*field = std::any_cast<M&&>(std::move(v)); }});
+        _fields.insert_or_assign(
+            std::move(name),
+            Member{typeid(M), TypeShortName<M>::Get(), [field](const C& c) { return std::any(c.*field); },
+                   [field](C& c, std::any&& v) { c.*field = std::any_cast<M&&>(std::move(v)); }});
         return *this;
     }
     template <class M>
     MemberTable& StaticField(std::string name, M* variable) {
-        _fields.insert_or_assign(std::move(name),
-                                 Member{typeid(M), TypeShortName<M>::Get(),
-                                        [variable](const C&) { return std::any(*variable); },
-                                        [variable](C&, std::any&& v) { *variable = std::any_cast<M&&>(std::move(v)); }});
+        _fields.insert_or_assign(
+            std::move(name),
+            Member{typeid(M), TypeShortName<M>::Get(), [variable](const C&) { return std::any(*variable); },
+                   [variable](C&, std::any&& v) { *variable = std::any_cast<M&&>(std::move(v)); }});
         return *this;
     }
     // get: M(const C&); set: void(C&, M). Without a setter the property is read-only.
@@ -52,7 +52,8 @@ public:
     template <class M, class G>
     MemberTable& Property(std::string name, G get) {
         _properties.insert_or_assign(std::move(name),
-                                     Member{typeid(M), TypeShortName<M>::Get(),
+                                     Member{typeid(M),
+                                            TypeShortName<M>::Get(),
                                             [get](const C& c) { return std::any(static_cast<M>(get(c))); },
                                             {}});
         return *this;

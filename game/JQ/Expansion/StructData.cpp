@@ -11,7 +11,9 @@
 namespace JQ {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view Trim(std::string_view t) {
     while (!t.empty() && IsSpace(t.front())) t.remove_prefix(1);
@@ -30,7 +32,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 [[noreturn]] void NotInFormat(const char* typeName) {
-    throw engine::FormatError(std::string("The input string was not in a correct format for ") + typeName + ".");
+    throw engine::FormatError(std::string("The input string was not in a correct format for ") + typeName +
+                              ".");
 }
 
 [[noreturn]] void TooLarge(const char* typeName) {
@@ -52,8 +55,10 @@ void SplitInteger(std::string_view text, const char* typeName, bool& negative, u
     for (char c : t) {
         if (c < '0' || c > '9') NotInFormat(typeName);
         auto d = static_cast<uint64_t>(c - '0');
-        if (magnitude > (UINT64_MAX - d) / 10) overflow = true;
-        else magnitude = magnitude * 10 + d;
+        if (magnitude > (UINT64_MAX - d) / 10)
+            overflow = true;
+        else
+            magnitude = magnitude * 10 + d;
     }
 }
 
@@ -153,9 +158,13 @@ uint64_t StructData::ParseUnsigned(std::string_view text, uint64_t max, const ch
     return m;
 }
 
-float StructData::ParseSingle(std::string_view text) { return ParseFloating<float>(text, "Single"); }
+float StructData::ParseSingle(std::string_view text) {
+    return ParseFloating<float>(text, "Single");
+}
 
-double StructData::ParseDouble(std::string_view text) { return ParseFloating<double>(text, "Double"); }
+double StructData::ParseDouble(std::string_view text) {
+    return ParseFloating<double>(text, "Double");
+}
 
 bool StructData::ParseBoolean(std::string_view text) {
     std::string_view t = Trim(text);
@@ -192,9 +201,13 @@ engine::TimeSpan StructData::ParseTimeSpan(std::string_view text) {
     return out;
 }
 
-std::string StructData::SingleText(float v) { return engine::FormatSingle(v, "R"); }
+std::string StructData::SingleText(float v) {
+    return engine::FormatSingle(v, "R");
+}
 
-std::string StructData::DoubleText(double v) { return engine::FormatDouble(v, "R"); }
+std::string StructData::DoubleText(double v) {
+    return engine::FormatDouble(v, "R");
+}
 
 std::string StructData::CharText(char16_t c) {
     if (c >= 0xD800 && c <= 0xDFFF) throw std::invalid_argument("A lone surrogate has no UTF-8 form");

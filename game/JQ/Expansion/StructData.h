@@ -99,10 +99,10 @@ public:
 template <>
 struct engine::EnumTraits<JQ::StructData::EType> {
     static constexpr std::array<std::string_view, 32> names{
-        "Unknown", "SByte",  "Byte",     "Int16",     "UInt16", "Int32",  "UInt32",  "Int64",
-        "UInt64",  "Char",   "Float",    "Double",    "Decimal", "Boolean", "String", "DateTime",
-        "TimeSpan", "ByteArray", "Float2", "Int2",    "Float3", "Int3",   "Float4",  "Rotation4",
-        "ColorF",  "ColorB", "RectF",    "RectI",     "SpanI",  "Matrix44", "Ray3",  "Ray2"};
+        "Unknown",  "SByte",     "Byte",   "Int16",  "UInt16",  "Int32",    "UInt32", "Int64",
+        "UInt64",   "Char",      "Float",  "Double", "Decimal", "Boolean",  "String", "DateTime",
+        "TimeSpan", "ByteArray", "Float2", "Int2",   "Float3",  "Int3",     "Float4", "Rotation4",
+        "ColorF",   "ColorB",    "RectF",  "RectI",  "SpanI",   "Matrix44", "Ray3",   "Ray2"};
 };
 
 namespace JQ {

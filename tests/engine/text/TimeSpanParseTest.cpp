@@ -6,8 +6,12 @@ namespace engine {
 namespace {
 
 TEST(TimeSpanParse, ReadsWhatToStringWritesAndRefusesTheRest) {
-    const TimeSpan spans[] = {TimeSpan(0), TimeSpan(1), TimeSpan(-90 * TimeSpan::TicksPerSecond),
-                              TimeSpan(3, 4, 5, 6, 7), TimeSpan::MaxValue(), TimeSpan(INT64_MIN + 1)};
+    const TimeSpan spans[] = {TimeSpan(0),
+                              TimeSpan(1),
+                              TimeSpan(-90 * TimeSpan::TicksPerSecond),
+                              TimeSpan(3, 4, 5, 6, 7),
+                              TimeSpan::MaxValue(),
+                              TimeSpan(INT64_MIN + 1)};
     for (TimeSpan s : spans) {
         TimeSpan back;
         ASSERT_TRUE(TimeSpan::TryParse(s.ToString(), back)) << s.ToString();
@@ -26,8 +30,8 @@ TEST(TimeSpanParse, ReadsWhatToStringWritesAndRefusesTheRest) {
         ASSERT_TRUE(TimeSpan::TryParse(c.text, out)) << c.text;
         EXPECT_EQ(out.Ticks(), c.ticks) << c.text;
     }
-    for (const char* bad : {"", "-", "24:00", "1:60", "1:00:60", "1:00:00.12345678", "1.2.3", "1:2:3:4", "abc",
-                            "99999999", "10675200"}) {
+    for (const char* bad : {"", "-", "24:00", "1:60", "1:00:60", "1:00:00.12345678", "1.2.3", "1:2:3:4",
+                            "abc", "99999999", "10675200"}) {
         TimeSpan out;
         EXPECT_FALSE(TimeSpan::TryParse(bad, out)) << bad;
     }

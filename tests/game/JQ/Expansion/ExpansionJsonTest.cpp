@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "JQ/Expansion/Expansion_Json.h"
 #include "engine/core/Log.h"
@@ -23,7 +23,9 @@ struct Bag {
     Item Best;
 };
 
-void to_json(nlohmann::ordered_json& j, const Item& r) { j = {{"Name", r.Name}, {"Count", r.Count}}; }
+void to_json(nlohmann::ordered_json& j, const Item& r) {
+    j = {{"Name", r.Name}, {"Count", r.Count}};
+}
 void from_json(const nlohmann::ordered_json& j, Item& r) {
     Expansion::JsonMember(j, "Name", r.Name);
     Expansion::JsonMember(j, "Count", r.Count);
@@ -69,9 +71,10 @@ TEST_F(ExpansionJson, SerializeAndDeepCopyShareNothing) {
 
 TEST_F(ExpansionJson, DeserializeKeepsDefaultsForNullsAndGoesOnPastBadMembers) {
     engine::LogCapture log;
-    auto path = Write("\xEF\xBB\xBF"
-                      R"({"Size":null,"Weight":"heavy","Items":[{"Name":"a","Count":"two"},{"Count":4}],)"
-                      R"("Best":{"Name":7,"Count":8},"Extra":true})");
+    auto path = Write(
+        "\xEF\xBB\xBF"
+        R"({"Size":null,"Weight":"heavy","Items":[{"Name":"a","Count":"two"},{"Count":4}],)"
+        R"("Best":{"Name":7,"Count":8},"Extra":true})");
     Bag bag = Expansion::DeserializeJson<Bag>(path);
     EXPECT_EQ(bag.Size, 3);
     EXPECT_EQ(bag.Weight, 0.5f);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "JQ/Expansion/Expansion_Prefs.h"
 #include "engine/core/Log.h"
@@ -81,7 +81,8 @@ TEST_F(ExpansionPrefs, DamagedEntriesAreLoggedAndReadAsDefaults) {
 TEST_F(ExpansionPrefs, KindsWithoutATextFormWriteNothing) {
     EXPECT_THROW(Expansion::SetPref("V", engine::Vector2{1, 2}), ArgumentOutOfRangeError);
     EXPECT_THROW(Expansion::GetPref("V", engine::Vector2{}), ArgumentOutOfRangeError);
-    EXPECT_THROW(Expansion::GetPrefs<engine::Vector2>("V"), ArgumentOutOfRangeError);  // even with none stored
+    EXPECT_THROW(Expansion::GetPrefs<engine::Vector2>("V"),
+                 ArgumentOutOfRangeError);  // even with none stored
     EXPECT_THROW(Expansion::SetPrefs<char16_t>("C", {u'a', char16_t(0xD800)}), std::invalid_argument);
     EXPECT_TRUE(store->Entries().empty());
 }
@@ -91,7 +92,8 @@ TEST(ExpansionPrefsSqlite, KeysAndTextsAreDataNeverStatements) {
     std::filesystem::create_directories(dir);
     const std::string hostile = "x'); DROP TABLE kv; --";
     {
-        engine::KeyValueStore::Set(std::make_shared<engine::SqliteKeyValueStore>((dir / "p.sqlite3").string()));
+        engine::KeyValueStore::Set(
+            std::make_shared<engine::SqliteKeyValueStore>((dir / "p.sqlite3").string()));
         Expansion::SetPref<std::string>(hostile, hostile);
         Expansion::SetPrefs<std::string>(hostile, {hostile, "b"});
         engine::KeyValueStore::Reset();

@@ -56,7 +56,8 @@ TEST(StructData, TextsReadBackToTheSameValue) {
     ExpectRoundTrip(engine::TimeSpan(1, 2, 3, 4, 5), "1.02:03:04.0050000");
 
     // Date-times keep their ticks, kind and offset.
-    engine::DateTime local(637'000'000'000'000'123, engine::DateTimeKind::Local, 8 * engine::TimeSpan::TicksPerHour);
+    engine::DateTime local(637'000'000'000'000'123, engine::DateTimeKind::Local,
+                           8 * engine::TimeSpan::TicksPerHour);
     auto back = StructData::ParseValue<engine::DateTime>(StructData::StringValue(local));
     EXPECT_EQ(back.Ticks(), local.Ticks());
     EXPECT_EQ(back.Kind(), engine::DateTimeKind::Local);
