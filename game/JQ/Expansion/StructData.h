@@ -55,6 +55,27 @@ public:
         Ray2 = 31,
     };
 
+    // The type of each kind that has one; the table below maps them back.
+    using SByteType = int8_t;
+    using ByteType = uint8_t;
+    using ShortType = int16_t;
+    using UShortType = uint16_t;
+    using IntType = int32_t;
+    using UIntType = uint32_t;
+    using LongType = int64_t;
+    using ULongType = uint64_t;
+    using CharType = char16_t;
+    using StringType = std::string;
+    using FloatType = float;
+    using DoubleType = double;
+    using BoolType = bool;
+    using DateTimeType = engine::DateTime;
+    using TimeSpanType = engine::TimeSpan;
+    using ByteArray = std::vector<uint8_t>;
+    using Float2Type = engine::Vector2;
+    using Float3Type = engine::Vector3;
+    using ColorFType = engine::Color;
+
     // The kind of T; Unknown for every type the table does not hold.
     template <class T>
     static constexpr EType GetType();
@@ -113,25 +134,25 @@ struct StructKind : std::integral_constant<StructData::EType, StructData::EType:
 #define JQ_STRUCT_KIND(T, K) \
     template <>              \
     struct StructKind<T> : std::integral_constant<StructData::EType, StructData::EType::K> {}
-JQ_STRUCT_KIND(int8_t, SByte);
-JQ_STRUCT_KIND(uint8_t, Byte);
-JQ_STRUCT_KIND(int16_t, Int16);
-JQ_STRUCT_KIND(uint16_t, UInt16);
-JQ_STRUCT_KIND(int32_t, Int32);
-JQ_STRUCT_KIND(uint32_t, UInt32);
-JQ_STRUCT_KIND(int64_t, Int64);
-JQ_STRUCT_KIND(uint64_t, UInt64);
-JQ_STRUCT_KIND(char16_t, Char);
-JQ_STRUCT_KIND(float, Float);
-JQ_STRUCT_KIND(double, Double);
-JQ_STRUCT_KIND(bool, Boolean);
-JQ_STRUCT_KIND(std::string, String);
-JQ_STRUCT_KIND(engine::DateTime, DateTime);
-JQ_STRUCT_KIND(engine::TimeSpan, TimeSpan);
-JQ_STRUCT_KIND(std::vector<uint8_t>, ByteArray);
-JQ_STRUCT_KIND(engine::Vector2, Float2);
-JQ_STRUCT_KIND(engine::Vector3, Float3);
-JQ_STRUCT_KIND(engine::Color, ColorF);
+JQ_STRUCT_KIND(StructData::SByteType, SByte);
+JQ_STRUCT_KIND(StructData::ByteType, Byte);
+JQ_STRUCT_KIND(StructData::ShortType, Int16);
+JQ_STRUCT_KIND(StructData::UShortType, UInt16);
+JQ_STRUCT_KIND(StructData::IntType, Int32);
+JQ_STRUCT_KIND(StructData::UIntType, UInt32);
+JQ_STRUCT_KIND(StructData::LongType, Int64);
+JQ_STRUCT_KIND(StructData::ULongType, UInt64);
+JQ_STRUCT_KIND(StructData::CharType, Char);
+JQ_STRUCT_KIND(StructData::FloatType, Float);
+JQ_STRUCT_KIND(StructData::DoubleType, Double);
+JQ_STRUCT_KIND(StructData::BoolType, Boolean);
+JQ_STRUCT_KIND(StructData::StringType, String);
+JQ_STRUCT_KIND(StructData::DateTimeType, DateTime);
+JQ_STRUCT_KIND(StructData::TimeSpanType, TimeSpan);
+JQ_STRUCT_KIND(StructData::ByteArray, ByteArray);
+JQ_STRUCT_KIND(StructData::Float2Type, Float2);
+JQ_STRUCT_KIND(StructData::Float3Type, Float3);
+JQ_STRUCT_KIND(StructData::ColorFType, ColorF);
 #undef JQ_STRUCT_KIND
 
 template <class T>
