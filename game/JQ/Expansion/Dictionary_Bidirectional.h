@@ -12,7 +12,8 @@ public:
 
     // Throws std::invalid_argument when the key or the value is already present.
     void Add(const TKey& key, const TValue& value) {
-        if (forwardDict.count(key)) throw std::invalid_argument("[Dictionary_Bidirectional]:已经添加了具有相同键的项。");
+        if (forwardDict.count(key))
+            throw std::invalid_argument("[Dictionary_Bidirectional]:已经添加了具有相同键的项。");
         if (reverseDict.count(value))
             throw std::invalid_argument("[Dictionary_Bidirectional]:已经添加了具有相同值的项。");
         forwardDict.emplace(key, value);

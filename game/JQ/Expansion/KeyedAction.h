@@ -17,8 +17,9 @@ public:
 
     template <class C>
     static KeyedAction Of(C* target, void (C::*method)(Args...)) {
-        return KeyedAction(HandlerToken::Member(target, method),
-                           [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+        return KeyedAction(HandlerToken::Member(target, method), [target, method](Args... args) {
+            (target->*method)(std::forward<Args>(args)...);
+        });
     }
     static KeyedAction Of(void (*fn)(Args...)) { return KeyedAction(HandlerToken::Function(fn), fn); }
 

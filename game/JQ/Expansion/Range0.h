@@ -53,7 +53,8 @@ public:
     // other types throw NotSupportedError; a range with no value of T inside throws
     // std::invalid_argument.
     T GetRandom() const {
-        if (_minInfinite || _maxInfinite) throw NotSupportedError("Random infinite boundary is not supported.");
+        if (_minInfinite || _maxInfinite)
+            throw NotSupportedError("Random infinite boundary is not supported.");
         if constexpr (std::is_same_v<T, int32_t>) {
             int64_t lo = static_cast<int64_t>(_min) + (_minInclusive ? 0 : 1);
             int64_t hiExclusive = static_cast<int64_t>(_max) + (_maxInclusive ? 1 : 0);
@@ -73,7 +74,8 @@ public:
             double span = _max - _min;
             for (int i = 0; i < MaxDraws; ++i) {
                 double g = _min + span * random.NextDouble();
-                if (!_minInclusive && g == _min) g = _min + span * (random.NextDouble() * 0.9999999998 + 1e-10);
+                if (!_minInclusive && g == _min)
+                    g = _min + span * (random.NextDouble() * 0.9999999998 + 1e-10);
                 if (!_maxInclusive && g == _max) g = _min + span * (random.NextDouble() * 0.9999999999);
                 if (IsInRange(g)) return g;
             }
@@ -101,7 +103,8 @@ public:
         if (span == 0) return static_cast<int64_t>(bits);
         int64_t v;
         std::memcpy(&v, &bits, sizeof(v));
-        uint64_t magnitude = v == std::numeric_limits<int64_t>::min() ? 0 : static_cast<uint64_t>(v < 0 ? -v : v);
+        uint64_t magnitude =
+            v == std::numeric_limits<int64_t>::min() ? 0 : static_cast<uint64_t>(v < 0 ? -v : v);
         return static_cast<int64_t>(static_cast<uint64_t>(min) + magnitude % span);
     }
 

@@ -9,10 +9,10 @@ namespace JQ {
 enum class ListenerStatus : int32_t {
     None = 0,
     Add = 1,
-    Remove = 2,  // its last occurrence
-    Clear = 3,  // the given handler is ignored
+    Remove = 2,     // its last occurrence
+    Clear = 3,      // the given handler is ignored
     RemoveAdd = 4,  // listed once, at the end
-    ClearAdd = 5,  // the given handler becomes the only one
+    ClearAdd = 5,   // the given handler becomes the only one
 };
 
 // Applies a change to a list of handlers compared with ==.

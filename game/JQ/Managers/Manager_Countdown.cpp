@@ -19,7 +19,9 @@ auto FindById(List& list, const std::string& id) {
 
 }  // namespace
 
-Manager_Countdown::~Manager_Countdown() { _lifetime.Cancel(); }
+Manager_Countdown::~Manager_Countdown() {
+    _lifetime.Cancel();
+}
 
 int32_t Manager_Countdown::WholeSeconds(double remaining) {
     double whole = std::trunc(remaining);
@@ -36,8 +38,10 @@ void Manager_Countdown::Start(InfoPtr info) {
     auto marked = FindById(_unactiveInfos, info->Id());
     if (marked != _unactiveInfos.end()) _unactiveInfos.erase(marked);
     auto running = FindById(_activeInfos, info->Id());
-    if (running == _activeInfos.end()) _activeInfos.push_back(std::move(info));
-    else *running = std::move(info);
+    if (running == _activeInfos.end())
+        _activeInfos.push_back(std::move(info));
+    else
+        *running = std::move(info);
 }
 
 Manager_Countdown::InfoPtr Manager_Countdown::Get(const std::string& id) const {
@@ -45,7 +49,9 @@ Manager_Countdown::InfoPtr Manager_Countdown::Get(const std::string& id) const {
     return it == _activeInfos.end() ? nullptr : *it;
 }
 
-bool Manager_Countdown::Contains(const std::string& id) const { return Get(id) != nullptr; }
+bool Manager_Countdown::Contains(const std::string& id) const {
+    return Get(id) != nullptr;
+}
 
 bool Manager_Countdown::Contains(const std::string& id, InfoPtr& info) const {
     info = Get(id);
@@ -63,9 +69,8 @@ Manager_Countdown::InfoPtr Manager_Countdown::SubscribeUpdate(const std::string&
     return info;
 }
 
-Manager_Countdown::InfoPtr Manager_Countdown::SubscribeCompleted(const std::string& id,
-                                                                 const CountdownInfo::CompletedHandler& handler,
-                                                                 ListenerStatus status) {
+Manager_Countdown::InfoPtr Manager_Countdown::SubscribeCompleted(
+    const std::string& id, const CountdownInfo::CompletedHandler& handler, ListenerStatus status) {
     InfoPtr info = Get(id);
     if (info) info->SubscribeCompleted(handler, status);
     return info;
@@ -93,7 +98,8 @@ void Manager_Countdown::InUpdate() {
     ClearStartFrameLater(this, _lifetime.Token()).Forget();
 }
 
-engine::Task<void> Manager_Countdown::ClearStartFrameLater(Manager_Countdown* self, engine::CancellationToken token) {
+engine::Task<void> Manager_Countdown::ClearStartFrameLater(Manager_Countdown* self,
+                                                           engine::CancellationToken token) {
     co_await engine::Delay(1.0, engine::TimeKind::Scaled, token);
     self->isStartFrame = false;
 }

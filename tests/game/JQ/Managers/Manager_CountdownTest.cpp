@@ -52,7 +52,8 @@ protected:
         void OnUpdate(int32_t s) { updates.push_back(s); }
         void OnCompleted() { ++completed; }
         void Attach(CountdownInfo& info) {
-            info.SubscribeUpdate(CountdownInfo::UpdateHandler::Of(this, &Probe::OnUpdate), ListenerStatus::Add);
+            info.SubscribeUpdate(CountdownInfo::UpdateHandler::Of(this, &Probe::OnUpdate),
+                                 ListenerStatus::Add);
             info.SubscribeCompleted(CountdownInfo::CompletedHandler::Of(this, &Probe::OnCompleted),
                                     ListenerStatus::Add);
         }
@@ -177,9 +178,9 @@ TEST_F(CountdownTest, StartReplacesInPlaceAndSubscribeReportsAtOnce) {
 TEST_F(CountdownTest, AFailingHandlerIsLoggedAndTheOthersKeepTicking) {
     engine::LogCapture log;
     auto bad = Make("bad", 10, true, false);
-    bad->SubscribeUpdate(
-        CountdownInfo::UpdateHandler(HandlerToken::Explicit(this), [](int32_t) { throw std::runtime_error("boom"); }),
-        ListenerStatus::Add);
+    bad->SubscribeUpdate(CountdownInfo::UpdateHandler(HandlerToken::Explicit(this),
+                                                      [](int32_t) { throw std::runtime_error("boom"); }),
+                         ListenerStatus::Add);
     Probe probe;
     auto good = Make("good", 10, true, false);
     probe.Attach(*good);
@@ -245,9 +246,11 @@ TEST(CountdownRootTest, TheRootRegistersAndTicksTheCountdownManager) {
         auto* countdown = Managers::Get<Manager_Countdown>();
         ASSERT_NE(countdown, nullptr);
         int updates = 0;
-        countdown->Start(std::make_shared<CountdownInfo>("root", Manager_Time::UtcNow().AddSeconds(60), true, true));
+        countdown->Start(
+            std::make_shared<CountdownInfo>("root", Manager_Time::UtcNow().AddSeconds(60), true, true));
         countdown->SubscribeUpdate(
-            "root", CountdownInfo::UpdateHandler(HandlerToken::Explicit(&updates), [&](int32_t) { ++updates; }),
+            "root",
+            CountdownInfo::UpdateHandler(HandlerToken::Explicit(&updates), [&](int32_t) { ++updates; }),
             ListenerStatus::Add);
         EXPECT_EQ(updates, 1);
         for (int i = 0; i < 61; ++i) rt.Step();  // ticks at frames 1 and 61
