@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -172,7 +173,22 @@ private:
 
 }  // namespace
 
+namespace {
+// ALSA prints its own complaints straight to stderr (e.g. on a machine without a sound card),
+// which would break the one-format log. Drop them: SDL reports the failure and we log that.
+extern "C" void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib) lib = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!lib) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(&QuietAlsaError);
+}
+}  // namespace
+
 std::unique_ptr<IAudioBackend> CreateSdlMixerBackend() {
+    SilenceAlsa();
     auto backend = std::make_unique<SdlMixerBackend>();
     if (!backend->Open()) return nullptr;
     return backend;

@@ -31,6 +31,8 @@ struct WindowOptions {
     int height = 750;
     std::string title = "Castle Defence";
     bool vsync = true;
+    // Hold the fixed step's pace; tests and benchmarks run frames as fast as they can.
+    bool paceFrames = true;
 };
 
 // An SDL2 window with a renderer. Returns null (and logs) when no window can be opened.

@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
+
+void Button::Press() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/RendererComponent.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+namespace {
+struct Registry {
+    std::vector<Ref<Canvas>> canvases;
+    uint64_t nextSerial = 1;
+};
+Registry& R() {
+    static Registry r;
+    return r;
+}
+
+void RefreshTree(SceneObject* o) {
+    if (!o->ActiveInHierarchy()) return;
+    if (auto* rt = o->GetComponent<RectTransform>()) rt->Refresh();
+    for (auto& c : o->Children()) RefreshTree(c.get());
+}
+}  // namespace
+
+void Canvas::Awake() {
+    if (!GetSceneObject()->GetComponent<RectTransform>()) GetSceneObject()->AddComponent<RectTransform>();
+    if (_serial == 0) {
+        _serial = R().nextSerial++;
+        R().canvases.emplace_back(this);
+    }
+    EventSystem::Ensure(*GetSceneObject()->GetRuntime());
+}
+
+void Canvas::OnEnable() {
+    PlaceOnScreen();
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (SceneObject* p = GetSceneObject()->Parent(); p; p = p->Parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (SceneObject* p = GetSceneObject()->Parent(); p; p = p->Parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) root = c;
+    return root;
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas* root = this;
+    for (SceneObject* p = GetSceneObject()->Parent(); p; p = p->Parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) root = c;
+    return root->_scale;
+}
+
+int Canvas::EffectiveSortingOrder() const {
+    if (IsRootCanvas() || overrideSorting) return sortingOrder;
+    const Canvas* c = const_cast<Canvas*>(this)->RootCanvas();
+    return c->sortingOrder;
+}
+
+void Canvas::PlaceOnScreen() {
+    if (!IsRootCanvas()) return;
+    float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
+    auto* scaler = GetSceneObject()->GetComponent<CanvasScaler>();
+    _scale = scaler && scaler->Enabled() ? scaler->ComputeScale(sw, sh) : 1.0f;
+    auto* rt = GetSceneObject()->GetComponent<RectTransform>();
+    if (!rt) return;
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({sw / _scale, sh / _scale});
+    Transform& t = GetTransform();
+    t.localRotationZ = 0;
+    Transform* parent = t.Parent();
+    Vector3 ps = parent ? parent->LossyScale() : Vector3{1, 1, 1};
+    auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+    t.localScale = {div(_scale, ps.x), div(_scale, ps.y), 1};
+    t.SetPosition({sw / 2, sh / 2, 0});
+}
+
+std::vector<Canvas*> Canvas::LayersInDrawOrder(Runtime& runtime) {
+    auto& list = R().canvases;
+    std::erase_if(list, [](const Ref<Canvas>& r) { return !r; });
+    std::vector<Canvas*> out;
+    for (auto& r : list) {
+        Canvas* c = r.Get();
+        if (c->GetSceneObject()->GetRuntime() != &runtime) continue;
+        if (!c->IsActiveAndEnabled() || c->IsDestroyRequested()) continue;
+        if (c->IsLayer()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        int la = RendererComponent::SortingLayerIndex(a->sortingLayerName);
+        int lb = RendererComponent::SortingLayerIndex(b->sortingLayerName);
+        if (la != lb) return la < lb;
+        return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+    });
+    return out;
+}
+
+void Canvas::RefreshAll(Runtime& runtime) {
+    for (Canvas* c : LayersInDrawOrder(runtime)) {
+        if (!c->IsRootCanvas()) continue;
+        c->PlaceOnScreen();
+        RefreshTree(c->GetSceneObject());
+    }
+}
+
+void Canvas::UpdateAll(Runtime& runtime) {
+    for (Canvas* c : LayersInDrawOrder(runtime)) {
+        if (!c->IsRootCanvas()) continue;
+        c->PlaceOnScreen();
+        RefreshTree(c->GetSceneObject());
+        LayoutRebuilder::RebuildTree(c->GetSceneObject()->GetComponent<RectTransform>());
+        RefreshTree(c->GetSceneObject());
+    }
+}
+
+void Canvas::Reset() {
+    R() = Registry{};
+}
+
+SceneObject* CreateCanvasObject(std::string name, int sortingOrder, SceneObject* parent) {
+    SceneObject* o = CreateUIObject(std::move(name), parent);
+    o->AddComponent<CanvasScaler>();
+    auto* c = o->AddComponent<Canvas>();
+    c->sortingOrder = sortingOrder;
+    if (parent) c->overrideSorting = true;
+    o->AddComponent<GraphicRaycaster>();
+    return o;
+}
+
+}  // namespace engine

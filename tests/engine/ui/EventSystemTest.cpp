@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ScrollRect.h"
+#include "tests/engine/ui/UiTestWorld.h"
+
+using namespace engine;
+using engine::test::AddImage;
+
+namespace {
+
+struct Recorder : Component,
+                  IPointerClickHandler,
+                  ILongPressHandler,
+                  IPointerEnterHandler,
+                  IPointerExitHandler {
+    std::vector<std::string>* log = nullptr;
+    void Note(const char* what) { log->push_back(GetSceneObject()->name + ":" + what); }
+    void OnPointerClick(PointerEventData&) override { Note("click"); }
+    void OnLongPress(PointerEventData&) override { Note("long"); }
+    void OnPointerEnter(PointerEventData&) override { Note("enter"); }
+    void OnPointerExit(PointerEventData&) override { Note("exit"); }
+};
+
+std::string TopName(Vector2 p) {
+    SceneObject* o = EventSystem::Current()->RaycastTop(p);
+    return o ? o->name : "";
+}
+
+Button* AddButton(SceneObject* parent, const std::string& name, Rect r, int* clicks) {
+    Image* img = AddImage(parent, name, r);
+    auto* b = img->GetSceneObject()->AddComponent<Button>();
+    b->onClick.AddListener([clicks] { ++*clicks; });
+    return b;
+}
+
+}  // namespace
+
+TEST(EventSystem, RaycastsTopDownBySiblingAndCanvasOrder) {
+    test::UiTestWorld w;
+    SceneObject* low = CreateCanvasObject("Low", 0);
+    SceneObject* high = CreateCanvasObject("High", 5);
+    AddImage(high, "OnHigh", {0, 0, 100, 100});
+    Image* a = AddImage(low, "A", {0, 0, 200, 200});
+    Image* b = AddImage(low, "B", {50, 50, 200, 200});
+    w.runtime.Step();
+
+    EXPECT_EQ(TopName({60, 60}), "OnHigh");  // the higher canvas wins over creation order
+    EXPECT_EQ(TopName({150, 150}), "B");     // later sibling is drawn, and hit, on top
+    b->GetSceneObject()->SetAsFirstSibling();
+    EXPECT_EQ(TopName({150, 150}), "A");
+    EXPECT_EQ(TopName({240, 240}), "B");
+    EXPECT_EQ(TopName({500, 500}), "");
+
+    // A nested canvas overriding the sorting lifts its subtree above both layers.
+    SceneObject* popup = CreateCanvasObject("Popup", 10, b->GetSceneObject());
+    test::Place(popup, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    AddImage(popup, "InPopup", {0, 0, 20, 20});
+    EXPECT_EQ(TopName({60, 60}), "InPopup");
+
+    // No raycaster, no hits: the layer is seen but not touched.
+    high->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    a->raycastTarget = false;
+    auto hits = EventSystem::Current()->RaycastAll({70, 70});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].object->name, "InPopup");
+    EXPECT_EQ(hits[1].object->name, "B");
+}
+
+TEST(EventSystem, CanvasGroupsBlockOrLetThrough) {
+    test::UiTestWorld w;
+    ScriptedInput input(w.runtime);
+    SceneObject* canvas = CreateCanvasObject("Canvas");
+    int clicks = 0;
+    Button* button = AddButton(canvas, "Play", {100, 100, 200, 80}, &clicks);
+    Image* cover = AddImage(canvas, "Cover", {0, 0, 1334, 750}, Color::Clear());
+    input.Step();
+
+    // An invisible cover still takes the tap.
+    input.Tap({150, 130});
+    EXPECT_EQ(clicks, 0);
+    {
+        LogCapture log;
+        EXPECT_FALSE(input.PressButton("Play"));
+        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "covered"));
+    }
+
+    auto* coverGroup = cover->GetSceneObject()->AddComponent<CanvasGroup>();
+    coverGroup->blocksRaycasts = false;
+    input.Tap({150, 130});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(input.PressButton("Play"));
+    EXPECT_EQ(clicks, 2);
+
+    // A group that is not interactable keeps its buttons from acting, yet still catches the tap.
+    auto* group = button->GetSceneObject()->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    input.Tap({150, 130});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(TopName({150, 130}), "Play");
+    group->interactable = true;
+    button->SetInteractable(false);
+    input.Tap({150, 130});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(EventSystem, ClickNeedsPressAndReleaseOnTheSameTarget) {
+    test::UiTestWorld w;
+    ScriptedInput input(w.runtime);
+    SceneObject* canvas = CreateCanvasObject("Canvas");
+    int clicks = 0;
+    Button* b = AddButton(canvas, "Ok", {100, 100, 200, 80}, &clicks);
+    input.Step();
+
+    input.Press({150, 130});
+    input.Step();
+    EXPECT_TRUE(b->IsPressed());  // the tint answers at once, before the release
+    input.Release({600, 600});
+    input.Step();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(b->IsPressed());
+
+    ScriptedInput touch(w.runtime, true);
+    touch.Tap({150, 130});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(EventSystem, DraggingAScrollViewTakesThePressAwayFromTheButton) {
+    test::UiTestWorld w;
+    ScriptedInput input(w.runtime);
+    SceneObject* canvas = CreateCanvasObject("Canvas");
+    Image* view = AddImage(canvas, "View", {100, 100, 300, 300});
+    auto* scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    SceneObject* content = CreateUIObject("Content", view->GetSceneObject());
+    RectTransform* crt = test::Place(content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000});
+    scroll->content = Ref<RectTransform>(crt);
+    int clicks = 0;
+    AddButton(content, "Row", {0, 0, 300, 1000}, &clicks);
+    input.Step();
+
+    input.Drag({250, 200}, {250, 300}, 5);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(crt->AnchoredPosition().y, 100, 1e-3);
+    input.Tap({250, 200});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(EventSystem, LongPressInsteadOfClickAndHoverEvents) {
+    test::UiTestWorld w;
+    ScriptedInput input(w.runtime);
+    SceneObject* canvas = CreateCanvasObject("Canvas");
+    std::vector<std::string> log;
+    Image* unit = AddImage(canvas, "Unit", {100, 100, 100, 100});
+    unit->GetSceneObject()->AddComponent<Recorder>()->log = &log;
+    input.Step();
+
+    input.Tap({150, 150});
+    input.Hold({150, 150}, 0.6f);
+    input.MoveTo({600, 600});
+    input.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"Unit:enter", "Unit:click", "Unit:long", "Unit:exit"}));
+}

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "tests/engine/ui/UiTestWorld.h"
+
+using namespace engine;
+
+TEST(Slider, PressAndDragSetTheValueAlongItsArea) {
+    test::UiTestWorld w;
+    ScriptedInput input(w.runtime);
+    SceneObject* canvas = CreateCanvasObject("Canvas");
+    Image* track = test::AddImage(canvas, "Volume", {100, 100, 400, 40});
+    auto* slider = track->GetSceneObject()->AddComponent<Slider>();
+    SceneObject* fill = CreateUIObject("Fill", track->GetSceneObject());
+    slider->fillRect = Ref<RectTransform>(test::Place(fill, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
+    slider->SetMaxValue(10);
+    slider->SetWholeNumbers(true);
+    std::vector<float> seen;
+    slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    input.Step();
+
+    input.Tap({200, 120});  // a quarter of the way
+    EXPECT_EQ(slider->Value(), 3);
+    input.Drag({200, 120}, {480, 120}, 4);
+    EXPECT_EQ(slider->Value(), 10);
+    EXPECT_NEAR(fill->GetComponent<RectTransform>()->AnchorMax().x, 1, 1e-5);
+    slider->SetValueWithoutNotify(-5);
+    EXPECT_EQ(slider->Value(), 0);
+    EXPECT_EQ(seen.front(), 3);
+    EXPECT_EQ(seen.back(), 10);
+}
+
+TEST(Toggle, GroupKeepsExactlyOneOn) {
+    test::UiTestWorld w;
+    ScriptedInput input(w.runtime);
+    SceneObject* canvas = CreateCanvasObject("Canvas");
+    auto* group = canvas->AddComponent<ToggleGroup>();
+    Toggle* t[3];
+    Image* marks[3];
+    for (int i = 0; i < 3; ++i) {
+        Image* box = test::AddImage(canvas, "Tab" + std::to_string(i), {100.0f + 100 * i, 100, 80, 80});
+        marks[i] = test::AddImage(box->GetSceneObject(), "Check", {20, 20, 40, 40});
+        marks[i]->raycastTarget = false;
+        t[i] = box->GetSceneObject()->AddComponent<Toggle>();
+        t[i]->graphic = Ref<Graphic>(marks[i]);
+        t[i]->SetIsOnWithoutNotify(i == 0);
+        t[i]->SetGroup(group);
+    }
+    input.Step();
+    EXPECT_TRUE(input.PressButton("Tab2"));
+    EXPECT_FALSE(t[0]->IsOn());
+    EXPECT_TRUE(t[2]->IsOn());
+    EXPECT_EQ(marks[0]->CrossFadeAlpha(), 0);
+    EXPECT_EQ(marks[2]->CrossFadeAlpha(), 1);
+    input.Tap({340, 140});  // the last one on stays on
+    EXPECT_TRUE(t[2]->IsOn());
+}
