@@ -5,8 +5,8 @@
 #include <typeinfo>
 
 #include "JQ/Expansion/Expansion_Format.h"
-#include "JQ/Expansion/InvalidCastError.h"
 #include "JQ/Expansion/MemberTable.h"
+#include "engine/core/InvalidCastError.h"
 
 namespace JQ {
 namespace Expansion {
@@ -35,14 +35,14 @@ const typename MemberTable<C>::Member& PropertyNamed(std::string_view name) {
 template <class T, class M>
 T ReadAs(const M& member, std::any value) {
     if (member.type != typeid(T))
-        throw InvalidCastError("Unable to cast object of type '" + member.typeName + "' to type '" +
-                               TypeShortName<T>::Get() + "'.");
+        throw engine::InvalidCastError("Unable to cast object of type '" + member.typeName + "' to type '" +
+                                       TypeShortName<T>::Get() + "'.");
     return std::any_cast<T>(std::move(value));
 }
 template <class T, class M>
 void CheckAssignable(const M& member) {
     if (member.type != typeid(T))
-        throw InvalidCastError(
+        throw engine::InvalidCastError(
             Format("类型不匹配: 无法将 {0} 赋值给 {1}", TypeShortName<T>::Get(), member.typeName));
 }
 }  // namespace detail

@@ -63,7 +63,7 @@ TEST(ExpansionMembers, FailuresNameWhatWentWrong) {
     EXPECT_EQ(Failure([&] { Expansion::GetFieldValue<int32_t>(&u, "mp"); }), "字段 mp 未找到");
     EXPECT_EQ(Failure([&] { Expansion::GetFieldValue<int32_t>(&u, "Level"); }), "字段 Level 未找到");
     EXPECT_EQ(Failure([&] { Expansion::GetPropertyValue<int32_t>(&u, "hp"); }), "属性 hp 未找到");
-    EXPECT_THROW(Expansion::GetFieldValue<int64_t>(&u, "hp"), InvalidCastError);
+    EXPECT_THROW(Expansion::GetFieldValue<int64_t>(&u, "hp"), engine::InvalidCastError);
     EXPECT_EQ(Failure([&] { Expansion::SetFieldValue<int64_t>(&u, "hp", 5); }),
               "类型不匹配: 无法将 Int64 赋值给 Int32");
     EXPECT_EQ(Failure([&] { Expansion::SetPropertyValue<std::string>(&u, "Level", "x"); }),
