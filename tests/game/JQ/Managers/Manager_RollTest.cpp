@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Content/GameScenes.h"
+#include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Manager_Roll.h"
+#include "JQ/Managers/Managers.h"
+#include "JQ/Managers/Scene/Manager_BackgroundState.h"
+#include "JQ/Managers/Scene/Manager_Pool.h"
 #include "engine/scene/Runtime.h"
 
 using namespace JQ;
@@ -154,6 +160,23 @@ TEST_F(Manager_RollTest, PastTheLastLevelWithNoLevelToShowEndsWithAnError) {
     auto ok = Level(reach, 0, 5, 20, [](int32_t lv) { return lv >= 13 ? Manager_Roll::PastLastLevel : 40; });
     EXPECT_FALSE(ok.IsFaulted());
     EXPECT_EQ(reach.levels, std::vector<int32_t>{12});
+}
+
+TEST(Manager_RollStartupTest, TheRootRegistersItBetweenThePoolAndTheBackgroundState) {
+    Managers::RemoveAll();
+    {
+        engine::Runtime rt;
+        Content::RegisterGameScenes(rt);
+        rt.LoadSceneImmediate(Content::LaunchScene);
+        auto* root = rt.FindComponent<JQ_Inspector>();
+        ASSERT_NE(root, nullptr);
+        const auto& list = root->GetManagers();
+        auto pos = [&](IManager* m) { return std::find(list.begin(), list.end(), m) - list.begin(); };
+        ASSERT_NE(Managers::Get<Manager_Roll>(), nullptr);
+        EXPECT_EQ(pos(Managers::Get<Manager_Roll>()), pos(Managers::Get<Manager_Pool>()) + 1);
+        EXPECT_LT(pos(Managers::Get<Manager_Roll>()), pos(Managers::Get<Manager_BackgroundState>()));
+    }
+    Managers::RemoveAll();
 }
 
 }  // namespace
