@@ -12,6 +12,7 @@ namespace JQ {
 class Manager_Signal;
 class Manager_BackgroundState;
 class Manager_Pool;
+class Manager_Popup;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
 // their lifecycle. Lives on an object that survives every scene load.
@@ -20,6 +21,8 @@ public:
     // Scene-wired managers (set on the template before the root wakes).
     engine::Ref<Manager_BackgroundState> backgroundState;
     engine::Ref<Manager_Pool> pool;
+    // The popup stack (initialised with the resource registry at start-up).
+    engine::Ref<Manager_Popup> popup;
 
     void Awake() override;
     void Start() override;
