@@ -13,6 +13,7 @@ class Manager_Signal;
 class Manager_BackgroundState;
 class Manager_Pool;
 class SoundManager;
+class Manager_Popup;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
 // their lifecycle. Lives on an object that survives every scene load.
@@ -23,6 +24,8 @@ public:
     engine::Ref<Manager_Pool> pool;
     // Music and effects: a scene component, initialised here but not a registered manager.
     engine::Ref<SoundManager> soundManager;
+    // The popup stack (initialised with the resource registry at start-up).
+    engine::Ref<Manager_Popup> popup;
 
     void Awake() override;
     void Start() override;
