@@ -1,10 +1,11 @@
 #include "UI/PopupSound.h"
 
+#include "Battle/SoundManager.h"
+
 namespace JQ {
 
 void PlayButtonSound() {
-    // SoundManager::Instance->PlaySFX("Button", 1) once the sound manager is on main; until then
-    // the dialogs' buttons are silent.
+    if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySFX("Button", 1);
 }
 
 }  // namespace JQ
