@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace JQ {
+
+class Manager_Tag;
+
+// Lists its own object in the tag registry under its key while it exists.
+class UITag : public engine::Component {
+public:
+    std::string key;
+
+    UITag();
+
+    const std::string& Key() const { return key; }
+    void SetKey(std::string newKey);
+    void Initialize();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void RemoveTag();
+
+    Manager_Tag* _tagMgr;
+};
+
+}  // namespace JQ
