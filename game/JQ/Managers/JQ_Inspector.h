@@ -12,6 +12,7 @@ namespace JQ {
 class Manager_Signal;
 class Manager_BackgroundState;
 class Manager_Pool;
+class UITutorial;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
 // their lifecycle. Lives on an object that survives every scene load.
@@ -20,6 +21,8 @@ public:
     // Scene-wired managers (set on the template before the root wakes).
     engine::Ref<Manager_BackgroundState> backgroundState;
     engine::Ref<Manager_Pool> pool;
+    // The tutorial overlay, wired with the scene; the root never reads it.
+    engine::Ref<UITutorial> uiTutorial;
 
     void Awake() override;
     void Start() override;

@@ -91,25 +91,34 @@ engine::Task<void> Manager_Force::Process(std::shared_ptr<State> state, ForceTri
 
     std::vector<std::shared_ptr<ForceInfo>> done;
     bool canceled = false;
-    try {
-        for (auto& step : steps) {
-            if (source->IsCancellationRequested()) break;
-            if (step->IsCompleted) {
-                if (!step->NotDestory) continue;
-                step->IsCompleted = false;
-            }
-            if (!step->Action) continue;
-            if (!step->Action()) continue;
-            co_await engine::WaitUntil([step] { return step->IsCompleted; }, source->Token());
-            if (!step->NotDestory) done.push_back(step);
-            if (step->IsBreak) break;
+    for (size_t i = 0; i < steps.size() && !canceled; ++i) {
+        std::shared_ptr<ForceInfo> step = steps[i];
+        if (source->IsCancellationRequested()) break;
+        if (step->IsCompleted) {
+            if (!step->NotDestory) continue;
+            step->IsCompleted = false;
         }
-    } catch (const engine::OperationCanceledError&) {
-        canceled = true;
-    } catch (...) {
-        // A step's action failed: its trigger must not stay marked as running for good.
-        state->isProcessingMap[trigger] = false;
-        throw;
+        if (!step->Action) continue;
+        bool wait = false;
+        try {
+            wait = step->Action();
+        } catch (...) {
+            // A failing step must not leave its trigger marked as running for good.
+            state->isProcessingMap[trigger] = false;
+            throw;
+        }
+        if (!wait) continue;
+        // Checked once per frame; a cancel of the trigger ends the wait.
+        while (!step->IsCompleted) {
+            if (source->IsCancellationRequested()) {
+                canceled = true;
+                break;
+            }
+            co_await engine::NextFrame();
+        }
+        if (canceled) break;
+        if (!step->NotDestory) done.push_back(step);
+        if (step->IsBreak) break;
     }
 
     {
