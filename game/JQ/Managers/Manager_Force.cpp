@@ -12,9 +12,12 @@ namespace {
 
 const char* TriggerName(ForceTrigger trigger) {
     switch (trigger) {
-        case ForceTrigger::None: return "None";
-        case ForceTrigger::GameToMainMenu: return "GameToMainMenu";
-        case ForceTrigger::LoginToMianMenu: return "LoginToMianMenu";
+        case ForceTrigger::None:
+            return "None";
+        case ForceTrigger::GameToMainMenu:
+            return "GameToMainMenu";
+        case ForceTrigger::LoginToMianMenu:
+            return "LoginToMianMenu";
     }
     return "Unknown";
 }
@@ -30,7 +33,9 @@ Manager_Force::Manager_Force(Manager_Signal* signal) : _signal(signal) {
     if (_signal) _signal->Subscribe<Signal_ForceTrigger>(this, &Manager_Force::OnForceTrigger);
 }
 
-Manager_Force::~Manager_Force() { Dispose(); }
+Manager_Force::~Manager_Force() {
+    Dispose();
+}
 
 void Manager_Force::Add(std::shared_ptr<ForceInfo> info) {
     if (!info) return;

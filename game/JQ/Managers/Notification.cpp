@@ -4,7 +4,9 @@
 
 namespace JQ {
 
-Notification& Notification::SetValue(bool value) { return SetValue(static_cast<int32_t>(value ? 1 : 0)); }
+Notification& Notification::SetValue(bool value) {
+    return SetValue(static_cast<int32_t>(value ? 1 : 0));
+}
 
 Notification& Notification::SetValue(int32_t num) {
     _number = num;

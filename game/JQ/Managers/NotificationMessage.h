@@ -10,7 +10,14 @@
 namespace JQ {
 
 // The badge icon of a red dot; the value indexes the badge's icon list.
-enum class NotificationType : int32_t { Red = 0, RedNumber = 1, Green = 2, GreenNumber = 3, Tag = 4, New = 5 };
+enum class NotificationType : int32_t {
+    Red = 0,
+    RedNumber = 1,
+    Green = 2,
+    GreenNumber = 3,
+    Tag = 4,
+    New = 5
+};
 
 // What a red dot shows. A negative Order keeps a node's message fixed; otherwise a parent takes
 // the message of its lit child with the highest Order.
@@ -29,5 +36,6 @@ struct NotificationMessage {
 
 template <>
 struct engine::EnumTraits<JQ::NotificationType> {
-    static constexpr std::array<std::string_view, 6> names{"Red", "RedNumber", "Green", "GreenNumber", "Tag", "New"};
+    static constexpr std::array<std::string_view, 6> names{"Red",         "RedNumber", "Green",
+                                                           "GreenNumber", "Tag",       "New"};
 };

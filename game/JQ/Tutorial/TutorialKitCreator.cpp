@@ -17,6 +17,8 @@ void TutorialKitCreator::Register(const std::string& typeName, Factory factory) 
     Types()[typeName] = std::move(factory);
 }
 
-void TutorialKitCreator::Reset() { Types().clear(); }
+void TutorialKitCreator::Reset() {
+    Types().clear();
+}
 
 }  // namespace JQ

@@ -12,7 +12,9 @@
 
 namespace JQ {
 
-Manager_Pool* UITutorial::PoolMgr() const { return Managers::Get<Manager_Pool>(); }
+Manager_Pool* UITutorial::PoolMgr() const {
+    return Managers::Get<Manager_Pool>();
+}
 
 UITutorial& UITutorial::SetActive(bool canShow) {
     GetSceneObject()->SetActive(canShow);

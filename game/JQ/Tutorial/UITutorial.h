@@ -45,13 +45,14 @@ public:
     // With alpha the mask blocks touches unseen; otherwise it dims at the given alpha.
     UITutorial& ShowMask(bool alpha, float value);
     void HideMask();
-    UITutorial& ShowDialog(const std::string& str, engine::Vector2 rect, engine::Vector3 localPos, bool showAnyTxt);
+    UITutorial& ShowDialog(const std::string& str, engine::Vector2 rect, engine::Vector3 localPos,
+                           bool showAnyTxt);
     void HideDialog();
     UITutorial& SetAnyClick(bool show);
     // The target moved by the offset's x and y; z stays the target's.
     static engine::Vector3 Offest(engine::Vector3 target, engine::Vector3 offest);
-    void UpdateTargetPos(engine::Transform* cur, engine::Transform* tar, bool disposable, engine::Vector3 offest,
-                         bool isLocal);
+    void UpdateTargetPos(engine::Transform* cur, engine::Transform* tar, bool disposable,
+                         engine::Vector3 offest, bool isLocal);
 
     // Touches pass only over an open hollow.
     bool IsRaycastLocationValid(engine::Vector2 screenPoint) const override;

@@ -17,17 +17,25 @@ ButtonCommon::ButtonCommon() : _atlas(Managers::Get<Manager_Atlas>()) {}
 
 ButtonCommon::StateStyle ButtonCommon::StyleOf(ButonColorState state) {
     switch (state) {
-        case ButonColorState::Green: return {"#0e4c1b", "Ui_btn_green", "Ui_btn_green_small"};
-        case ButonColorState::Red: return {"#61160b", "Ui_btn_red", "Ui_btn_red_small"};
-        case ButonColorState::Gray: return {"#313131", "Ui_btn_gray", "Ui_btn_gray_small"};
-        case ButonColorState::Blue: return {"#082f5b", "Ui_btn_blue", "Ui_btn_blue_small"};
-        case ButonColorState::Pupler: return {"#36085b", "Ui_btn_purple", "Ui_btn_purple_small"};
-        case ButonColorState::Orange: return {"", "Ui_btn_orange", "Ui_btn_orange_small"};
+        case ButonColorState::Green:
+            return {"#0e4c1b", "Ui_btn_green", "Ui_btn_green_small"};
+        case ButonColorState::Red:
+            return {"#61160b", "Ui_btn_red", "Ui_btn_red_small"};
+        case ButonColorState::Gray:
+            return {"#313131", "Ui_btn_gray", "Ui_btn_gray_small"};
+        case ButonColorState::Blue:
+            return {"#082f5b", "Ui_btn_blue", "Ui_btn_blue_small"};
+        case ButonColorState::Pupler:
+            return {"#36085b", "Ui_btn_purple", "Ui_btn_purple_small"};
+        case ButonColorState::Orange:
+            return {"", "Ui_btn_orange", "Ui_btn_orange_small"};
     }
     return {"", "", ""};
 }
 
-void ButtonCommon::Start() { Refresh(); }
+void ButtonCommon::Start() {
+    Refresh();
+}
 
 void ButtonCommon::SetState(ButonColorState state) {
     _state = state;
@@ -45,7 +53,8 @@ void ButtonCommon::Refresh() {
 
     const StateStyle style = StyleOf(_state);
     if (auto* o = outline.Get())
-        o->effectColor = style.outlineColor.empty() ? engine::Color::White() : Expansion::HexToColor(style.outlineColor);
+        o->effectColor =
+            style.outlineColor.empty() ? engine::Color::White() : Expansion::HexToColor(style.outlineColor);
     if (auto* image = img.Get(); image && _atlas)
         image->SetSprite(_atlas->GetSprite(std::string(isSmall ? style.smallSprite : style.sprite)));
     if (!option->Key.empty())

@@ -69,5 +69,6 @@ private:
 
 template <>
 struct engine::EnumTraits<JQ::ButonColorState> {
-    static constexpr std::array<std::string_view, 6> names{"Green", "Red", "Gray", "Blue", "Pupler", "Orange"};
+    static constexpr std::array<std::string_view, 6> names{"Green", "Red",    "Gray",
+                                                           "Blue",  "Pupler", "Orange"};
 };

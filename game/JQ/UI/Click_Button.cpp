@@ -14,7 +14,9 @@ void Click_Button::Awake() {
         Expansion::RemoveAndAddListener(button, this, &Click_Button::OnClick);
 }
 
-Manager_Signal* Click_Button::SignalMgr() const { return Managers::Get<Manager_Signal>(); }
+Manager_Signal* Click_Button::SignalMgr() const {
+    return Managers::Get<Manager_Signal>();
+}
 
 void Click_Button::OnClick() {}
 

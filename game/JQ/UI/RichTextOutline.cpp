@@ -46,7 +46,8 @@ RichTextOutline& RichTextOutline::SetOutline(engine::Color color, float thicknes
     return *this;
 }
 
-RichTextOutline& RichTextOutline::SetShadow(engine::Color color, float dilate, float x, float y, bool isInit) {
+RichTextOutline& RichTextOutline::SetShadow(engine::Color color, float dilate, float x, float y,
+                                            bool isInit) {
     if (!_isCreate) CreateMaterial();
     Shadow_Color = color;
     material->underlayColor = color;

@@ -8,7 +8,12 @@
 
 namespace JQ {
 
-enum class RichTextGradientMode : int32_t { Single = 0, HorizontalGradient = 1, VerticalGradient = 2, FourCornersGradient = 3 };
+enum class RichTextGradientMode : int32_t {
+    Single = 0,
+    HorizontalGradient = 1,
+    VerticalGradient = 2,
+    FourCornersGradient = 3
+};
 
 struct RichTextGradient {
     bool enabledGradient = false;

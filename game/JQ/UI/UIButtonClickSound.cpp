@@ -9,7 +9,8 @@ void UIButtonClickSound::Start() {
     auto* button = GetSceneObject()->GetComponent<engine::Button>();
     if (!button) return;
     _btn = button;
-    Expansion::RemoveAndAddListener(button, this, static_cast<void (UIButtonClickSound::*)()>(&UIButtonClickSound::OnClick_Sound));
+    Expansion::RemoveAndAddListener(
+        button, this, static_cast<void (UIButtonClickSound::*)()>(&UIButtonClickSound::OnClick_Sound));
 }
 
 void UIButtonClickSound::OnClick_Sound() {}

@@ -11,7 +11,9 @@ namespace JQ {
 
 namespace {
 
-engine::ListenerKey ListenerOf(const UINotification* badge) { return engine::ListenerKey::Named(badge, "Refresh"); }
+engine::ListenerKey ListenerOf(const UINotification* badge) {
+    return engine::ListenerKey::Named(badge, "Refresh");
+}
 
 void SetShown(const engine::Ref<engine::SceneObject>& obj, bool shown) {
     if (auto* o = obj.Get()) o->SetActive(shown);
@@ -21,11 +23,17 @@ void SetShown(const engine::Ref<engine::SceneObject>& obj, bool shown) {
 
 UINotification::UINotification() : _notificaion(Managers::Get<Manager_Notificaion>()) {}
 
-const std::vector<std::string>& UINotification::ValidKeys() { return Const::Notif_Keys; }
+const std::vector<std::string>& UINotification::ValidKeys() {
+    return Const::Notif_Keys;
+}
 
-void UINotification::OnEnable() { Register(); }
+void UINotification::OnEnable() {
+    Register();
+}
 
-void UINotification::OnDisable() { Unregister(); }
+void UINotification::OnDisable() {
+    Unregister();
+}
 
 UINotification& UINotification::SetKey(std::string newKey) {
     if (newKey == key) return *this;
@@ -52,9 +60,10 @@ void UINotification::Register() {
     }
     notification = node->weak_from_this();
     node->RemoveUpdateValueListener(ListenerOf(this));
-    node->AddUpdateValueListener(ListenerOf(this), [self = engine::Ref<UINotification>(this)](Notification& n) {
-        if (auto* badge = self.Get()) badge->Refresh(n);
-    });
+    node->AddUpdateValueListener(ListenerOf(this),
+                                 [self = engine::Ref<UINotification>(this)](Notification& n) {
+                                     if (auto* badge = self.Get()) badge->Refresh(n);
+                                 });
     Refresh(*node);
     _eventRegistered = true;
 }

@@ -97,22 +97,24 @@ void UISelectGroup::ScaleAnimation(int last, int current) {
 
     // The list lines up with the tabs only when every tab has a controller; out of range is skipped.
     auto animatorAt = [this](int index) -> engine::Animator* {
-        if (index < 0 || static_cast<size_t>(index) >= tabs.size() || !tabs[static_cast<size_t>(index)]) return nullptr;
+        if (index < 0 || static_cast<size_t>(index) >= tabs.size() || !tabs[static_cast<size_t>(index)])
+            return nullptr;
         if (static_cast<size_t>(index) >= _animators.size()) return nullptr;
         return _animators[static_cast<size_t>(index)].Get();
     };
     if (auto* hide = animatorAt(last))
-        Expansion::PlayAnimator(hide, Expansion::GetClip(hide, ScaleHideClip), true, _lastCancel.Token()).Forget();
+        Expansion::PlayAnimator(hide, Expansion::GetClip(hide, ScaleHideClip), true, _lastCancel.Token())
+            .Forget();
     if (auto* show = animatorAt(current))
         Expansion::PlayAnimator(show, Expansion::GetClip(show, ScaleShowClip), true, _currentCancel.Token())
             .Forget();
 }
 
 void UISelectGroup::MoveSiblings(int selected) {
-    const bool moveFirst =
-        moveType == SelectMoveType::MoveFirst_SelectorFirst || moveType == SelectMoveType::MoveFirst_SelectorLast;
-    const bool selectorAfterTab =
-        moveType == SelectMoveType::MoveFirst_SelectorFirst || moveType == SelectMoveType::MoveLast_SelectorLast;
+    const bool moveFirst = moveType == SelectMoveType::MoveFirst_SelectorFirst ||
+                           moveType == SelectMoveType::MoveFirst_SelectorLast;
+    const bool selectorAfterTab = moveType == SelectMoveType::MoveFirst_SelectorFirst ||
+                                  moveType == SelectMoveType::MoveLast_SelectorLast;
     engine::SceneObject* selector = selectorRect ? selectorRect->GetSceneObject() : nullptr;
 
     auto toEnd = [moveFirst](engine::SceneObject* obj) {

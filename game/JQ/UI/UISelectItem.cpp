@@ -60,7 +60,8 @@ void UISelectItem::Execute(SelectItemState state) {
         if (sw.NeedTextShadow)
             if (auto* shadow = PlainShadowOf(obj)) shadow->effectColor = pick(sw.TextShadow);
         if (sw.NeedTextOutline)
-            if (auto* outline = obj->GetComponent<engine::Outline>()) outline->effectColor = pick(sw.TextOutline);
+            if (auto* outline = obj->GetComponent<engine::Outline>())
+                outline->effectColor = pick(sw.TextOutline);
         if (sw.NeedTextSize) {
             text->fontSize = pick(sw.TextSize);
             if (text->resizeTextForBestFit) text->resizeTextMaxSize = text->fontSize;

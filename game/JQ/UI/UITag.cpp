@@ -7,9 +7,13 @@ namespace JQ {
 
 UITag::UITag() : _tagMgr(Managers::Get<Manager_Tag>()) {}
 
-void UITag::Awake() { Initialize(); }
+void UITag::Awake() {
+    Initialize();
+}
 
-void UITag::OnDestroy() { RemoveTag(); }
+void UITag::OnDestroy() {
+    RemoveTag();
+}
 
 void UITag::Initialize() {
     if (!key.empty() && _tagMgr) _tagMgr->Add(*this);

@@ -48,7 +48,8 @@ TEST(UITutorial, MaskSwallowsTouchesExceptOverAnOpenHollow) {
     // Under the overlay, on a lower canvas: a button the hollow leaves reachable.
     SceneObject* below = engine::CreateCanvasObject("Below", 0);
     engine::Image* target = engine::test::AddImage(below, "Target", {100, 100, 50, 50});
-    engine::Image* hollow = engine::test::AddImage(o.obj, "Hollow", {100, 100, 50, 50}, engine::Color::Clear());
+    engine::Image* hollow =
+        engine::test::AddImage(o.obj, "Hollow", {100, 100, 50, 50}, engine::Color::Clear());
     engine::Canvas::UpdateAll(o.w.runtime);
     EXPECT_TRUE(o.tutorial->IsRaycastLocationValid({120, 120}));  // no hollows yet
     EXPECT_EQ(o.events->RaycastTop({120, 120})->name, "Hollow");
@@ -112,7 +113,8 @@ public:
 TEST(TutorialKitCreator, MakesOnlyRegisteredStepTypes) {
     TutorialKitCreator::Reset();
     EXPECT_EQ(TutorialKitCreator::Get("Intro"), nullptr);
-    TutorialKitCreator::Register(TutorialKitCreator::KitPrefix + "Intro", [] { return std::make_unique<StepKit>(); });
+    TutorialKitCreator::Register(TutorialKitCreator::KitPrefix + "Intro",
+                                 [] { return std::make_unique<StepKit>(); });
     auto kit = TutorialKitCreator::Get("Intro");
     ASSERT_NE(kit, nullptr);
     EXPECT_TRUE(kit->IsLock());

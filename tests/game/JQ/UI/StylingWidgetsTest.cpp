@@ -97,8 +97,8 @@ TEST_F(ButtonCommonTest, StateSetsSpriteOutlineAndCaptionAndGreyRunsTheLockActio
     button->txt = caption->AddComponent<engine::Text>();
     button->outline = caption->AddComponent<engine::Outline>();
     button->isSmall = true;
-    button->options = {{ButonColorState::Gray, "Locked"}, {ButonColorState::Orange, ""},
-                       {ButonColorState::Red, "Go"}};
+    button->options = {
+        {ButonColorState::Gray, "Locked"}, {ButonColorState::Orange, ""}, {ButonColorState::Red, "Go"}};
     int clicks = 0, locks = 0;
     button->AddListener([&] { ++clicks; }, [&] { ++locks; });
     button->AddListener([&] { ++clicks; }, [&] { ++locks; });  // rebinding does not double

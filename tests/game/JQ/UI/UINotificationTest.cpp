@@ -28,7 +28,8 @@ protected:
         badge->key = key;
         badge->obj_animation = engine::CreateUIObject("dot", obj);
         for (const char* name : {"red", "number"})
-            badge->itemIcons.emplace_back(engine::CreateUIObject(name, obj)->AddComponent<engine::RectTransform>());
+            badge->itemIcons.emplace_back(
+                engine::CreateUIObject(name, obj)->AddComponent<engine::RectTransform>());
         holder->SetActive(true);
         return badge;
     }

@@ -160,7 +160,8 @@ TEST(UISelectGroup, SetBlockSwallowsExactlyOneSelection) {
 
 TEST(UISelectGroup, SelectorFollowsTheSelectedTabOneFrameLater) {
     TabBar bar;
-    for (int i = 0; i < 3; ++i) bar.items[static_cast<size_t>(i)]->GetTransform().localPosition = {100.0f * i, 5, 0};
+    for (int i = 0; i < 3; ++i)
+        bar.items[static_cast<size_t>(i)]->GetTransform().localPosition = {100.0f * i, 5, 0};
     auto& selector = bar.group->selectorRect->GetTransform();
     selector.localPosition = {0, -30, 7};
     bar.group->Press(2);
