@@ -8,6 +8,7 @@
 #include "Content/GameScenes.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Manager_Atlas.h"
+#include "JQ/Managers/Manager_ButtonListener.h"
 #include "JQ/Managers/Manager_Force.h"
 #include "JQ/Managers/Manager_Notificaion.h"
 #include "JQ/Managers/Manager_Save.h"
@@ -145,7 +146,7 @@ TEST_F(RootWiringTest, RedDotsAndGuideStepsSitAtTheirPlacesAndTheOverlayIsWired)
     auto pos = [&](IManager* m) { return std::find(list.begin(), list.end(), m) - list.begin(); };
     const std::vector<IManager*> order{Managers::Get<Manager_Signal>(), Managers::Get<Manager_Notificaion>(),
                                        Managers::Get<Manager_Atlas>(), Managers::Get<Manager_Force>(),
-                                       Managers::Get<Manager_Save>()};
+                                       Managers::Get<Manager_ButtonListener>(), Managers::Get<Manager_Save>()};
     for (size_t i = 0; i < order.size(); ++i) {
         ASSERT_NE(order[i], nullptr) << i;
         if (i > 0) {
