@@ -11,8 +11,9 @@ namespace JQ {
 namespace {
 
 // Every tab press sounds like a button press.
-void PlayButtonSound() {
-    // Goes to SoundManager (effect "Button", volume 1) once the sound manager is in the tree.
+void PlayTabSound() {
+    // SoundManager::Instance->PlaySFX("Button", 1) once the sound manager is on main; until then
+    // tab presses are silent.
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void UISelectGroup::Init() {
 }
 
 void UISelectGroup::Press(int tabIndex) {
-    PlayButtonSound();
+    PlayTabSound();
     if (Locked(tabIndex)) {
         if (OnLocked) OnLocked(tabIndex);
         return;
