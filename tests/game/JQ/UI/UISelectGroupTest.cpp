@@ -5,6 +5,8 @@
 
 #include "JQ/UI/UISelectGroup.h"
 #include "JQ/UI/UIToggle.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -170,6 +172,35 @@ TEST(UISelectGroup, SelectorFollowsTheSelectedTabOneFrameLater) {
     EXPECT_EQ(selector.localPosition.x, 200);
     EXPECT_EQ(selector.localPosition.y, -30);
     EXPECT_EQ(selector.localPosition.z, 0);
+}
+
+TEST(UISelectGroup, ScaleAnimationGrowsTheNewTabAndShrinksTheLastOnUnscaledTime) {
+    engine::LogCapture log;
+    engine::test::UiTestWorld w;
+    SceneObject* parent = engine::CreateUIObject("Bar");
+    auto* group = parent->AddComponent<UISelectGroup>();
+    group->animationType = SelectAnimationType::ScaleAnimation;
+    for (const char* name : {"A", "B"}) {
+        SceneObject* o = engine::CreateUIObject(name, parent);
+        o->SetActive(false);
+        o->AddComponent<engine::Button>();
+        auto* animator = o->AddComponent<engine::Animator>();
+        animator->controllerId = "tab";
+        animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+        o->SetActive(true);
+        group->tabs.emplace_back(o->AddComponent<UISelectItem>());
+    }
+    group->Init();
+    auto scale = [&](size_t i) { return group->tabs[i]->GetTransform().localScale.x; };
+    w.runtime.SetTimeScale(0);
+    group->Press(0);
+    for (int i = 0; i < 20; ++i) w.runtime.Step();
+    EXPECT_NEAR(scale(0), 1.1f, 1e-3);
+    group->Press(1);
+    for (int i = 0; i < 20; ++i) w.runtime.Step();
+    EXPECT_NEAR(scale(0), 1.0f, 1e-3);
+    EXPECT_NEAR(scale(1), 1.1f, 1e-3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST(UISelectItem, ExecuteAppliesEachSwitchedProperty) {
