@@ -1,11 +1,16 @@
 #include "JQ/UI/UITag.h"
 
+#include "JQ/Constants/Const.h"
 #include "JQ/Managers/Manager_Tag.h"
 #include "JQ/Managers/Managers.h"
 
 namespace JQ {
 
 UITag::UITag() : _tagMgr(Managers::Get<Manager_Tag>()) {}
+
+const std::vector<std::string>& UITag::ValidKeys() {
+    return Const::Tag_Keys;
+}
 
 void UITag::Awake() {
     Initialize();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -17,6 +18,10 @@ public:
     const std::string& Key() const { return key; }
     void SetKey(std::string newKey);
     void Initialize();
+
+    // The keys the editor offers, and whether the chosen one cannot be used.
+    static const std::vector<std::string>& ValidKeys();
+    bool IsInvalidKey() const { return key.empty(); }
 
     void Awake() override;
     void OnDestroy() override;
