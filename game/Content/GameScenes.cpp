@@ -1,5 +1,6 @@
 #include "Content/GameScenes.h"
 
+#include "Content/PopupLayer.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
@@ -26,7 +27,7 @@ void BuildRootObject(engine::SceneObject& obj) {
 
     auto* stateObj = rt->CreateObject("Manager_BackgroundState", &obj);
     inspector->backgroundState = stateObj->AddComponent<JQ::Manager_BackgroundState>();
-
+    BuildPopupLayer(obj, *inspector);
     BuildTutorialOverlay(obj, *inspector);
 }
 
@@ -40,6 +41,7 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 }
 
 void RegisterGameScenes(engine::Runtime& runtime) {
+    RegisterPopupTemplates();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) { BuildRoot(rt); });
     runtime.RegisterScene(MainScene, [](engine::Runtime&) {});
     runtime.RegisterScene(GameScene, [](engine::Runtime&) {});

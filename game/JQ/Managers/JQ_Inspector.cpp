@@ -15,6 +15,7 @@
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
+#include "JQ/Managers/Scene/Manager_Popup.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -46,7 +47,7 @@ void JQ_Inspector::Awake() {
     add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));  // 11
     add(Wired(pool, "pool"));  // 12
     // 13 Manager_Roll
-    // 14 Manager_Popup
+    add(Wired(popup, "popup")->Init(Managers::Get<Manager_ResourceAsset>()));  // 14
     add(Wired(backgroundState, "backgroundState"));  // 15
     // 16 Manager_FloatText
     add(Own<Manager_Task>());  // 17

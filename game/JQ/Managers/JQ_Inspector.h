@@ -12,6 +12,7 @@ namespace JQ {
 class Manager_Signal;
 class Manager_BackgroundState;
 class Manager_Pool;
+class Manager_Popup;
 class UITutorial;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
@@ -21,6 +22,8 @@ public:
     // Scene-wired managers (set on the template before the root wakes).
     engine::Ref<Manager_BackgroundState> backgroundState;
     engine::Ref<Manager_Pool> pool;
+    // The popup stack (initialised with the resource registry at start-up).
+    engine::Ref<Manager_Popup> popup;
     // The tutorial overlay, wired with the scene; the root never reads it.
     engine::Ref<UITutorial> uiTutorial;
 

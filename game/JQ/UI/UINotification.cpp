@@ -5,6 +5,7 @@
 #include "JQ/Constants/Const.h"
 #include "JQ/Managers/Manager_Notificaion.h"
 #include "JQ/Managers/Managers.h"
+#include "JQ/UI/UIItem.h"
 #include "engine/core/Log.h"
 
 namespace JQ {

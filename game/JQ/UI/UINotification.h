@@ -11,6 +11,7 @@ namespace JQ {
 
 class Manager_Notificaion;
 class Notification;
+class UIItem;
 
 // A red-dot badge bound to one path of the red-dot tree: shown while the node is lit, with the
 // icon of the node's notification type.
@@ -18,8 +19,8 @@ class UINotification : public engine::Component {
 public:
     std::string key;
     engine::Ref<engine::SceneObject> obj_animation;
-    // One icon per notification type, by the type's value (UIItem widgets in the templates).
-    std::vector<engine::Ref<engine::Component>> itemIcons;
+    // One icon per notification type, by the type's value.
+    std::vector<engine::Ref<UIItem>> itemIcons;
 
     UINotification();
 

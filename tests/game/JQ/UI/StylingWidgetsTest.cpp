@@ -5,6 +5,7 @@
 
 #include "JQ/Managers/Manager_Atlas.h"
 #include "JQ/Managers/Manager_ResourceAsset.h"
+#include "JQ/Managers/Manager_Resources.h"
 #include "JQ/Managers/Manager_Tag.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/UI/ButtonCommon.h"
@@ -82,7 +83,11 @@ protected:
         Managers::RemoveAll();
         Managers::Add(&atlas);
     }
-    void TearDown() override { Managers::RemoveAll(); }
+    // The resource cache keeps what this registry found (and missed) for the whole process.
+    void TearDown() override {
+        Managers::RemoveAll();
+        Manager_Resources::Reset();
+    }
     engine::test::UiTestWorld w;
     Manager_ResourceAsset res;
     Manager_Atlas atlas{&res};

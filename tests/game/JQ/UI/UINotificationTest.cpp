@@ -2,6 +2,7 @@
 
 #include "JQ/Managers/Manager_Notificaion.h"
 #include "JQ/Managers/Managers.h"
+#include "JQ/UI/UIItem.h"
 #include "JQ/UI/UINotification.h"
 #include "engine/core/Log.h"
 #include "tests/engine/ui/UiTestWorld.h"
@@ -29,7 +30,7 @@ protected:
         badge->obj_animation = engine::CreateUIObject("dot", obj);
         for (const char* name : {"red", "number"})
             badge->itemIcons.emplace_back(
-                engine::CreateUIObject(name, obj)->AddComponent<engine::RectTransform>());
+                engine::CreateUIObject(name, obj)->AddComponent<UIItem>());
         holder->SetActive(true);
         return badge;
     }
