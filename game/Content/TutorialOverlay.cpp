@@ -2,6 +2,7 @@
 
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Tutorial/UITutorial.h"
+#include "JQ/UI/UIItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -64,6 +65,17 @@ void BuildTutorialOverlay(engine::SceneObject& root, JQ::JQ_Inspector& inspector
     text->raycastTarget = false;
     tutorial->dialogTxt = text;
     dialogObj->SetActive(false);
+
+    // The finger marker's template: a pointer image, reached as image 0.
+    engine::SceneObject* fingerObj = engine::CreateUIObject("Finger", overlay);
+    engine::GetRectTransform(fingerObj)->SetSizeDelta({64, 64});
+    auto* fingerImage = fingerObj->AddComponent<engine::Image>();
+    fingerImage->color = {1, 0.85f, 0.3f, 1};
+    fingerImage->raycastTarget = false;
+    auto* finger = fingerObj->AddComponent<JQ::UIItem>();
+    finger->images.items.push_back({0, fingerImage});
+    fingerObj->SetActive(false);
+    tutorial->finger = finger;
 
     inspector.uiTutorial = tutorial;
 }

@@ -15,8 +15,11 @@
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Tutorial/UITutorial.h"
+#include "JQ/UI/UIItem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 using namespace JQ;
 using engine::LogCapture;
@@ -144,9 +147,10 @@ TEST_F(RootWiringTest, RedDotsAndGuideStepsSitAtTheirPlacesAndTheOverlayIsWired)
     ASSERT_TRUE(root->HasManagerList());
     const auto& list = root->GetManagers();
     auto pos = [&](IManager* m) { return std::find(list.begin(), list.end(), m) - list.begin(); };
-    const std::vector<IManager*> order{Managers::Get<Manager_Signal>(), Managers::Get<Manager_Notificaion>(),
-                                       Managers::Get<Manager_Atlas>(), Managers::Get<Manager_Force>(),
-                                       Managers::Get<Manager_ButtonListener>(), Managers::Get<Manager_Save>()};
+    const std::vector<IManager*> order{
+        Managers::Get<Manager_Signal>(),         Managers::Get<Manager_Notificaion>(),
+        Managers::Get<Manager_Atlas>(),          Managers::Get<Manager_Force>(),
+        Managers::Get<Manager_ButtonListener>(), Managers::Get<Manager_Save>()};
     for (size_t i = 0; i < order.size(); ++i) {
         ASSERT_NE(order[i], nullptr) << i;
         if (i > 0) {
@@ -155,6 +159,7 @@ TEST_F(RootWiringTest, RedDotsAndGuideStepsSitAtTheirPlacesAndTheOverlayIsWired)
     }
     ASSERT_TRUE(root->uiTutorial);
     EXPECT_FALSE(root->uiTutorial->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(root->uiTutorial->mask && root->uiTutorial->dialog && root->uiTutorial->finger);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 

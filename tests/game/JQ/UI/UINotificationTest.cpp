@@ -29,8 +29,7 @@ protected:
         badge->key = key;
         badge->obj_animation = engine::CreateUIObject("dot", obj);
         for (const char* name : {"red", "number"})
-            badge->itemIcons.emplace_back(
-                engine::CreateUIObject(name, obj)->AddComponent<UIItem>());
+            badge->itemIcons.emplace_back(engine::CreateUIObject(name, obj)->AddComponent<UIItem>());
         holder->SetActive(true);
         return badge;
     }
