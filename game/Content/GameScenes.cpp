@@ -2,6 +2,7 @@
 
 #include "Content/SoundWiring.h"
 #include "Content/PopupLayer.h"
+#include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
@@ -30,6 +31,7 @@ void BuildRootObject(engine::SceneObject& obj) {
 
     WireSoundManager(obj, *inspector);
     BuildPopupLayer(obj, *inspector);
+    BuildTutorialOverlay(obj, *inspector);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ class Manager_BackgroundState;
 class Manager_Pool;
 class SoundManager;
 class Manager_Popup;
+class UITutorial;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
 // their lifecycle. Lives on an object that survives every scene load.
@@ -26,6 +27,8 @@ public:
     engine::Ref<SoundManager> soundManager;
     // The popup stack (initialised with the resource registry at start-up).
     engine::Ref<Manager_Popup> popup;
+    // The tutorial overlay, wired with the scene; the root never reads it.
+    engine::Ref<UITutorial> uiTutorial;
 
     void Awake() override;
     void Start() override;
