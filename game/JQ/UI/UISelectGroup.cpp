@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Battle/SoundManager.h"
 #include "JQ/Expansion/Expansion_Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/RectTransform.h"
@@ -12,8 +13,7 @@ namespace {
 
 // Every tab press sounds like a button press.
 void PlayTabSound() {
-    // SoundManager::Instance->PlaySFX("Button", 1) once the sound manager is on main; until then
-    // tab presses are silent.
+    if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySFX("Button", 1);
 }
 
 }  // namespace
