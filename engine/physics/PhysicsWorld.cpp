@@ -272,6 +272,13 @@ void PhysicsWorld::Step(float dt) {
     Deliver(stays);
 }
 
+std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::Contacts() const {
+    std::vector<std::pair<Collider*, Collider*>> out;
+    for (const auto& [key, pair] : _pairs)
+        if (Collider* a = pair.a.Get(), *b = pair.b.Get(); a && b) out.emplace_back(a, b);
+    return out;
+}
+
 // ---- events ---------------------------------------------------------------------------------
 
 void PhysicsWorld::Deliver(const std::vector<Event>& events) {

@@ -53,6 +53,8 @@ public:
 
     size_t ColliderCount() const { return _colliders.size(); }
     size_t ContactCount() const { return _pairs.size(); }
+    // The standing trigger contacts, by the serials of their colliders.
+    std::vector<std::pair<Collider*, Collider*>> Contacts() const;
 
     // For the components.
     void AddCollider(Collider* c);

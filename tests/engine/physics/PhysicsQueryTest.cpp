@@ -71,6 +71,35 @@ struct Oracle {
             return std::abs(p.x - c.x) <= qh.x + h.x && std::abs(p.y - c.y) <= qh.y + h.y;
         });
     }
+    // Every trigger contact the step should hold, smaller serial first.
+    std::vector<std::pair<Collider*, Collider*>> Contacts() const {
+        std::vector<std::pair<Collider*, Collider*>> out;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = 0; j < all.size(); ++j) {
+                Collider *a = all[i], *b = all[j];
+                if (a->Serial() >= b->Serial() || !Live(a) || !Live(b)) continue;
+                if (!a->isTrigger && !b->isTrigger) continue;
+                Rigidbody2D *ba = a->AttachedRigidbody(), *bb = b->AttachedRigidbody();
+                if (ba == bb) continue;
+                if (!(ba && ba->IsDynamic()) && !(bb && bb->IsDynamic())) continue;
+                bool ca, cb;
+                Vector2 pa, pb, ha, hb;
+                float ra = 0, rb = 0;
+                Geometry(a, ca, pa, ra, ha);
+                Geometry(b, cb, pb, rb, hb);
+                bool hit;
+                if (ca && cb) hit = (pa - pb).SqrMagnitude() <= (ra + rb) * (ra + rb);
+                else if (ca) hit = BoxDistanceSq(pa, pb, hb) <= ra * ra;
+                else if (cb) hit = BoxDistanceSq(pb, pa, ha) <= rb * rb;
+                else hit = std::abs(pa.x - pb.x) <= ha.x + hb.x && std::abs(pa.y - pb.y) <= ha.y + hb.y;
+                if (hit) out.emplace_back(a, b);
+            }
+        std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) {
+            return std::make_pair(x.first->Serial(), x.second->Serial()) <
+                   std::make_pair(y.first->Serial(), y.second->Serial());
+        });
+        return out;
+    }
     std::vector<Collider*> Point(Vector2 p, LayerMask mask) const {
         return Select(mask, [&](bool circle, Vector2 c, float r, Vector2 h) {
             if (circle) return (p - c).SqrMagnitude() <= r * r;
@@ -153,7 +182,7 @@ void ExpectSortedUnique(const std::vector<Collider*>& cs) {
     for (size_t i = 1; i < cs.size(); ++i) ASSERT_LT(cs[i - 1]->Serial(), cs[i]->Serial());
 }
 
-TEST(PhysicsQueryTest, GridQueriesMatchBruteForceAcrossCellSizes) {
+TEST(PhysicsQueryTest, GridQueriesAndContactsMatchBruteForceAcrossCellSizes) {
     const float cellSizes[] = {0.25f, 1.0f, 3.0f, 100.0f};
     for (float cell : cellSizes) {
         SCOPED_TRACE("cell " + std::to_string(cell));
@@ -161,7 +190,7 @@ TEST(PhysicsQueryTest, GridQueriesMatchBruteForceAcrossCellSizes) {
         auto& world = PhysicsWorld::For(field.rt);
         world.SetCellSize(cell);
         Random rng(7);
-        size_t hits = 0;
+        size_t hits = 0, contactsSeen = 0;
         for (int round = 0; round < 3; ++round) {
             for (int q = 0; q < 200; ++q) {
                 Vector2 p{rng.Range(-24.0f, 24.0f), rng.Range(-15.0f, 15.0f)};
@@ -186,8 +215,12 @@ TEST(PhysicsQueryTest, GridQueriesMatchBruteForceAcrossCellSizes) {
                 if (rng.NextFloat() < 0.05f) o->SetActive(!o->ActiveSelf());
             }
             field.rt.Step();
+            auto contacts = world.Contacts();
+            ASSERT_EQ(contacts, field.oracle.Contacts());
+            contactsSeen += contacts.size();
         }
         EXPECT_GT(hits, 1000u);  // the table is not vacuous
+        EXPECT_GT(contactsSeen, 30u);
     }
 }
 
