@@ -19,7 +19,8 @@ int Collider::Layer() const {
 Rigidbody2D* Collider::AttachedRigidbody() const {
     for (SceneObject* o = GetSceneObject(); o; o = o->Parent())
         for (auto& c : o->Components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->IsActiveAndEnabled()) return body;
+            if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->IsActiveAndEnabled())
+                return body;
     return nullptr;
 }
 

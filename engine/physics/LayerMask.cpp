@@ -102,6 +102,8 @@ void LayerMask::ResetLayerNames() {
     t.loaded = false;
 }
 
-bool LayerMask::LoadLayerNames(const std::string& path) { return ReadTable(Table(), path); }
+bool LayerMask::LoadLayerNames(const std::string& path) {
+    return ReadTable(Table(), path);
+}
 
 }  // namespace engine

@@ -218,8 +218,10 @@ void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, 
             if (ei.body == ej.body) return;  // parts of one body never touch each other
             if (!ei.bounds.Overlaps(ej.bounds) || !ShapesOverlap(ei.shape, ej.shape)) return;
             uint64_t si = ei.collider->Serial(), sj = ej.collider->Serial();
-            if (si < sj) out.push_back({{si, sj}, {i, j}});
-            else out.push_back({{sj, si}, {j, i}});
+            if (si < sj)
+                out.push_back({{si, sj}, {i, j}});
+            else
+                out.push_back({{sj, si}, {j, i}});
         });
     }
     std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -285,8 +287,10 @@ void PhysicsWorld::Deliver(const std::vector<Event>& events) {
     for (const Event& ev : events) {
         if (ev.kind == EventKind::Exit) {
             // The pair is gone already; each side that heard the enter hears the exit.
-            if (ev.pair.enteredA) Notify(EventKind::Exit, ev.pair.a.Get(), ev.pair.bodyA.Get(), ev.pair.b.Get());
-            if (ev.pair.enteredB) Notify(EventKind::Exit, ev.pair.b.Get(), ev.pair.bodyB.Get(), ev.pair.a.Get());
+            if (ev.pair.enteredA)
+                Notify(EventKind::Exit, ev.pair.a.Get(), ev.pair.bodyA.Get(), ev.pair.b.Get());
+            if (ev.pair.enteredB)
+                Notify(EventKind::Exit, ev.pair.b.Get(), ev.pair.bodyB.Get(), ev.pair.a.Get());
             continue;
         }
         // Enter and stay: a callback may have ended the pair meanwhile.
@@ -295,8 +299,10 @@ void PhysicsWorld::Deliver(const std::vector<Event>& events) {
             if (it == _pairs.end() || it->second.id != ev.pair.id) break;
             Pair& p = it->second;
             bool& entered = side == 0 ? p.enteredA : p.enteredB;
-            if (ev.kind == EventKind::Enter) entered = true;
-            else if (!entered) continue;
+            if (ev.kind == EventKind::Enter)
+                entered = true;
+            else if (!entered)
+                continue;
             Collider* self = (side == 0 ? p.a : p.b).Get();
             Rigidbody2D* body = (side == 0 ? p.bodyA : p.bodyB).Get();
             Collider* other = (side == 0 ? p.b : p.a).Get();
@@ -322,9 +328,15 @@ void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Col
         if (!c || !c->IsActiveAndEnabled()) continue;
         try {
             switch (kind) {
-                case EventKind::Enter: c->OnTriggerEnter(o); break;
-                case EventKind::Stay: c->OnTriggerStay(o); break;
-                case EventKind::Exit: c->OnTriggerExit(o); break;
+                case EventKind::Enter:
+                    c->OnTriggerEnter(o);
+                    break;
+                case EventKind::Stay:
+                    c->OnTriggerStay(o);
+                    break;
+                case EventKind::Exit:
+                    c->OnTriggerExit(o);
+                    break;
             }
         } catch (const std::exception& e) {
             Log::Error(e.what());

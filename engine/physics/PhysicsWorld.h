@@ -42,7 +42,8 @@ public:
     void SyncTransforms();
 
     // Live colliders meeting the shape, on layers in mask, sorted by Serial(), each once.
-    std::vector<Collider*> OverlapCircle(Vector2 center, float radius, LayerMask mask = LayerMask::Everything());
+    std::vector<Collider*> OverlapCircle(Vector2 center, float radius,
+                                         LayerMask mask = LayerMask::Everything());
     // size is the full width and height of an axis-aligned box.
     std::vector<Collider*> OverlapBox(Vector2 center, Vector2 size, LayerMask mask = LayerMask::Everything());
     std::vector<Collider*> OverlapPoint(Vector2 point, LayerMask mask = LayerMask::Everything());

@@ -30,7 +30,9 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     }
 }
 
-Vector2 Rigidbody2D::Position() const { return GetTransform().Position().xy(); }
+Vector2 Rigidbody2D::Position() const {
+    return GetTransform().Position().xy();
+}
 
 void Rigidbody2D::OnEnable() {
     SceneObject* o = GetSceneObject();

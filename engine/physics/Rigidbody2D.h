@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <string_view>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"

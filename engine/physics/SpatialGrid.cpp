@@ -46,9 +46,11 @@ void SpatialGrid::Build(const std::vector<Bounds2D>& items, float cellSize) {
         all.max.y = std::max(all.max.y, b.max.y);
     }
     _cell = cellSize > 0 ? cellSize : 1.0f;
-    double spanX = static_cast<double>(all.max.x) - all.min.x, spanY = static_cast<double>(all.max.y) - all.min.y;
+    double spanX = static_cast<double>(all.max.x) - all.min.x,
+           spanY = static_cast<double>(all.max.y) - all.min.y;
     double cells = (std::floor(spanX / _cell) + 1) * (std::floor(spanY / _cell) + 1);
-    if (cells > static_cast<double>(MaxCells)) _cell = static_cast<float>(_cell * std::sqrt(cells / MaxCells) * 1.01);
+    if (cells > static_cast<double>(MaxCells))
+        _cell = static_cast<float>(_cell * std::sqrt(cells / MaxCells) * 1.01);
     _origin = all.min;
     _nx = static_cast<int>(std::floor(spanX / _cell)) + 1;
     _ny = static_cast<int>(std::floor(spanY / _cell)) + 1;
@@ -75,7 +77,8 @@ void SpatialGrid::Build(const std::vector<Bounds2D>& items, float cellSize) {
     for (size_t i = 0; i < items.size(); ++i) {
         const int* r = &range[i * 4];
         for (int y = r[1]; y <= r[3]; ++y)
-            for (int x = r[0]; x <= r[2]; ++x) _cellItems[fill[static_cast<size_t>(y) * _nx + x]++] = static_cast<uint32_t>(i);
+            for (int x = r[0]; x <= r[2]; ++x)
+                _cellItems[fill[static_cast<size_t>(y) * _nx + x]++] = static_cast<uint32_t>(i);
     }
 }
 

@@ -88,10 +88,14 @@ struct Oracle {
                 Geometry(a, ca, pa, ra, ha);
                 Geometry(b, cb, pb, rb, hb);
                 bool hit;
-                if (ca && cb) hit = (pa - pb).SqrMagnitude() <= (ra + rb) * (ra + rb);
-                else if (ca) hit = BoxDistanceSq(pa, pb, hb) <= ra * ra;
-                else if (cb) hit = BoxDistanceSq(pb, pa, ha) <= rb * rb;
-                else hit = std::abs(pa.x - pb.x) <= ha.x + hb.x && std::abs(pa.y - pb.y) <= ha.y + hb.y;
+                if (ca && cb)
+                    hit = (pa - pb).SqrMagnitude() <= (ra + rb) * (ra + rb);
+                else if (ca)
+                    hit = BoxDistanceSq(pa, pb, hb) <= ra * ra;
+                else if (cb)
+                    hit = BoxDistanceSq(pb, pa, ha) <= rb * rb;
+                else
+                    hit = std::abs(pa.x - pb.x) <= ha.x + hb.x && std::abs(pa.y - pb.y) <= ha.y + hb.y;
                 if (hit) out.emplace_back(a, b);
             }
         std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) {
@@ -165,10 +169,14 @@ struct Field {
 
 LayerMask RandomMask(Random& rng) {
     switch (rng.Range(0, 4)) {
-        case 0: return LayerMask::Everything();
-        case 1: return LayerMask::Of(8) | LayerMask::Of(9);
-        case 2: return LayerMask(static_cast<int>(rng.NextU64()));
-        default: return LayerMask::Of(0) | LayerMask::Of(31);
+        case 0:
+            return LayerMask::Everything();
+        case 1:
+            return LayerMask::Of(8) | LayerMask::Of(9);
+        case 2:
+            return LayerMask(static_cast<int>(rng.NextU64()));
+        default:
+            return LayerMask::Of(0) | LayerMask::Of(31);
     }
 }
 
@@ -264,7 +272,7 @@ TEST(PhysicsQueryTest, ScaleAndOffsetShapeTheCollider) {
     auto* o = rt.CreateObject("o", parent);
     o->GetTransform().localPosition = {1, 0, 0};  // world x 2
     auto* circle = o->AddComponent<CircleCollider2D>();
-    circle->radius = 0.5f;  // world 1.5: the larger scale
+    circle->radius = 0.5f;    // world 1.5: the larger scale
     circle->offset = {0, 1};  // world y 3
     EXPECT_EQ(circle->WorldCenter(), (Vector2{2, 3}));
     EXPECT_FLOAT_EQ(circle->WorldRadius(), 1.5f);

@@ -23,7 +23,8 @@ class Recorder : public Component {
 public:
     std::function<void(Collider*)> onEnter;
     void Note(const char* what, Collider* other) {
-        if (g_log) g_log->push_back(GetSceneObject()->name + ":" + what + ":" + other->GetSceneObject()->name);
+        if (g_log)
+            g_log->push_back(GetSceneObject()->name + ":" + what + ":" + other->GetSceneObject()->name);
     }
     void OnTriggerEnter(Collider* other) override {
         Note("Enter", other);
@@ -169,11 +170,10 @@ TEST_F(PhysicsTriggerTest, LeavingTheWorldEndsContactsAtOnceAndComingBackEntersA
     const Case cases[] = {
         {"deactivate", [](CircleCollider2D* c) { c->GetSceneObject()->SetActive(false); },
          [](CircleCollider2D* c) { c->GetSceneObject()->SetActive(true); }},
-        {"disable", [](CircleCollider2D* c) { c->SetEnabled(false); }, [](CircleCollider2D* c) { c->SetEnabled(true); }},
+        {"disable", [](CircleCollider2D* c) { c->SetEnabled(false); },
+         [](CircleCollider2D* c) { c->SetEnabled(true); }},
         {"stop simulating", [](CircleCollider2D* c) { c->AttachedRigidbody()->SetSimulated(false); },
-         [](CircleCollider2D* c) {
-             c->GetSceneObject()->GetComponent<Rigidbody2D>()->SetSimulated(true);
-         }},
+         [](CircleCollider2D* c) { c->GetSceneObject()->GetComponent<Rigidbody2D>()->SetSimulated(true); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,7 +191,8 @@ TEST_F(PhysicsTriggerTest, LeavingTheWorldEndsContactsAtOnceAndComingBackEntersA
 
         c.leave(ca);
         // The leaving side hears it only while its own components are still live.
-        Lines expected = std::string(c.name) == "deactivate" ? Lines{"b:Exit:a"} : Lines{"a:Exit:b", "b:Exit:a"};
+        Lines expected =
+            std::string(c.name) == "deactivate" ? Lines{"b:Exit:a"} : Lines{"a:Exit:b", "b:Exit:a"};
         EXPECT_EQ(Take(), expected);
         EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}).size(), 1u);  // only b
         world.Step();
@@ -225,16 +226,23 @@ TEST_F(PhysicsTriggerTest, DestroyingDuringATriggerCallbackIsSafe) {
     };
     const Case cases[] = {
         // Deferred: the frame ends first, then the other side leaves while it still exists.
-        {"destroy other", [](Runtime& r, Collider*, Collider* other) { r.Destroy(other->GetSceneObject()); },
-         {"a:Enter:b", "b:Enter:a", "a:Exit:b"}, {}},
+        {"destroy other",
+         [](Runtime& r, Collider*, Collider* other) { r.Destroy(other->GetSceneObject()); },
+         {"a:Enter:b", "b:Enter:a", "a:Exit:b"},
+         {}},
         // At once: the exit comes inside the callback, the other side never heard an enter.
         {"destroy other now",
          [](Runtime& r, Collider*, Collider* other) { r.DestroyImmediate(other->GetSceneObject()); },
-         {"a:Enter:b", "a:Exit:b"}, {}},
-        {"destroy self now", [](Runtime& r, Collider* self, Collider*) { r.DestroyImmediate(self->GetSceneObject()); },
-         {"a:Enter:b"}, {}},
-        {"disable other", [](Runtime&, Collider*, Collider* other) { other->SetEnabled(false); },
-         {"a:Enter:b", "a:Exit:b"}, {}},
+         {"a:Enter:b", "a:Exit:b"},
+         {}},
+        {"destroy self now",
+         [](Runtime& r, Collider* self, Collider*) { r.DestroyImmediate(self->GetSceneObject()); },
+         {"a:Enter:b"},
+         {}},
+        {"disable other",
+         [](Runtime&, Collider*, Collider* other) { other->SetEnabled(false); },
+         {"a:Enter:b", "a:Exit:b"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
