@@ -104,7 +104,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* b) {
     InsertBySerial(_bodies, b);
     _dirty = true;
     // Colliders below it were static until now: a change of body type.
-    DropPairsOf(b);
+    DropPairsOf(b, true);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
@@ -121,15 +121,17 @@ void PhysicsWorld::ForgetBody(Rigidbody2D* b) {
     _dirty = true;
 }
 
-void PhysicsWorld::DropPairsOf(Rigidbody2D* b) {
+void PhysicsWorld::DropPairsOf(Rigidbody2D* b, bool attaching) {
     _dirty = true;
     std::vector<PairKey> keys;
     for (auto& [key, pair] : _pairs) {
-        Collider* a = pair.a.Get();
-        Collider* c = pair.b.Get();
-        if (pair.bodyA == b || pair.bodyB == b || (a && a->AttachedRigidbody() == b) ||
-            (c && c->AttachedRigidbody() == b))
-            keys.push_back(key);
+        bool hit = pair.bodyA == b || pair.bodyB == b;
+        if (!hit && attaching) {
+            Collider* a = pair.a.Get();
+            Collider* c = pair.b.Get();
+            hit = (a && a->AttachedRigidbody() == b) || (c && c->AttachedRigidbody() == b);
+        }
+        if (hit) keys.push_back(key);
     }
     DropPairs(keys);
 }

@@ -64,7 +64,9 @@ public:
     void AddBody(Rigidbody2D* b);
     void RemoveBody(Rigidbody2D* b);
     void ForgetBody(Rigidbody2D* b);
-    void DropPairsOf(Rigidbody2D* b);
+    // Ends the contacts the body had at its last step; with attaching, also those of colliders
+    // that only now move with it.
+    void DropPairsOf(Rigidbody2D* b, bool attaching = false);
     void MarkDirty() { _dirty = true; }
 
 private:

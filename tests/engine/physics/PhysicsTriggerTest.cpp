@@ -157,6 +157,13 @@ TEST_F(PhysicsTriggerTest, ABodyTypeChangeEndsItsPairsAndTheyEnterAgain) {
     soldier->AttachedRigidbody()->SetBodyType(RigidbodyType2D::Dynamic);
     EXPECT_EQ(StepLog(), (Lines{"m:Enter:s", "s:Enter:m"}));
 
+    // A body put under a static collider is a change of type too (m is static: no pair with p).
+    auto* post = Unit("p", {0, 0.5f}, std::nullopt);
+    StepLog();
+    post->GetSceneObject()->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    EXPECT_EQ(Take(), (Lines{"s:Exit:p", "p:Exit:s"}));
+    EXPECT_EQ(StepLog(), (Lines{"s:Enter:p", "p:Enter:s", "m:Stay:s", "s:Stay:m"}));
+
     // A static body has no velocity and is not moved.
     body->SetVelocity({1, 1});
     EXPECT_EQ(body->Velocity(), Vector2{});
