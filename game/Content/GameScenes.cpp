@@ -1,5 +1,7 @@
 #include "Content/GameScenes.h"
 
+#include "Content/SoundWiring.h"
+#include "Content/PopupLayer.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
@@ -25,6 +27,9 @@ void BuildRootObject(engine::SceneObject& obj) {
 
     auto* stateObj = rt->CreateObject("Manager_BackgroundState", &obj);
     inspector->backgroundState = stateObj->AddComponent<JQ::Manager_BackgroundState>();
+
+    WireSoundManager(obj, *inspector);
+    BuildPopupLayer(obj, *inspector);
 }
 
 }  // namespace
@@ -37,6 +42,7 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 }
 
 void RegisterGameScenes(engine::Runtime& runtime) {
+    RegisterPopupTemplates();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) { BuildRoot(rt); });
     runtime.RegisterScene(MainScene, [](engine::Runtime&) {});
     runtime.RegisterScene(GameScene, [](engine::Runtime&) {});

@@ -1,11 +1,13 @@
 #include "JQ/Managers/JQ_Inspector.h"
 
+#include "Battle/SoundManager.h"
 #include "JQ/Managers/Manager_Atlas.h"
 #include "JQ/Managers/Manager_ButtonListener.h"
 #include "JQ/Managers/Manager_Countdown.h"
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Parameter.h"
 #include "JQ/Managers/Manager_ResourceAsset.h"
+#include "JQ/Managers/Manager_Roll.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Manager_Tag.h"
@@ -13,6 +15,7 @@
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
+#include "JQ/Managers/Scene/Manager_Popup.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -43,8 +46,8 @@ void JQ_Inspector::Awake() {
     add(Own<Manager_ButtonListener>());  // 10
     add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));  // 11
     add(Wired(pool, "pool"));  // 12
-    // 13 Manager_Roll
-    // 14 Manager_Popup
+    add(Own<Manager_Roll>());  // 13
+    add(Wired(popup, "popup")->Init(Managers::Get<Manager_ResourceAsset>()));  // 14
     add(Wired(backgroundState, "backgroundState"));  // 15
     // 16 Manager_FloatText
     add(Own<Manager_Task>());  // 17
@@ -53,7 +56,8 @@ void JQ_Inspector::Awake() {
     _managers = Managers::GetAll();
     _hasManagers = true;
     for (auto* m : _managers) m->InAwake();
-    // SoundManager.Init(save, ui) once both exist.
+    // The hub (18) goes in as the second argument once it is built.
+    Wired(soundManager, "soundManager")->Init(Managers::Get<Manager_Save>(), nullptr);
 }
 
 void JQ_Inspector::Start() {

@@ -12,6 +12,8 @@ namespace JQ {
 class Manager_Signal;
 class Manager_BackgroundState;
 class Manager_Pool;
+class SoundManager;
+class Manager_Popup;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
 // their lifecycle. Lives on an object that survives every scene load.
@@ -20,6 +22,10 @@ public:
     // Scene-wired managers (set on the template before the root wakes).
     engine::Ref<Manager_BackgroundState> backgroundState;
     engine::Ref<Manager_Pool> pool;
+    // Music and effects: a scene component, initialised here but not a registered manager.
+    engine::Ref<SoundManager> soundManager;
+    // The popup stack (initialised with the resource registry at start-up).
+    engine::Ref<Manager_Popup> popup;
 
     void Awake() override;
     void Start() override;
