@@ -66,7 +66,13 @@ bool ReadTable(LayerTable& t, const std::string& path) {
 
 LayerTable& Loaded() {
     LayerTable& t = Table();
-    if (!t.loaded) ReadTable(t, (std::filesystem::path(Application::AssetsDir()) / "layers.json").string());
+    if (t.loaded) return t;
+    // Layer names are fixed for the whole game, unlike content: a test pointing the assets at a
+    // folder of its own still gets the game's layers, whichever code asks first.
+    auto path = std::filesystem::path(Application::AssetsDir()) / "layers.json";
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) path = std::filesystem::path(CASTLE_ASSETS_DIR) / "layers.json";
+    ReadTable(t, path.string());
     return t;
 }
 

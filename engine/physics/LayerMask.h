@@ -6,7 +6,8 @@
 namespace engine {
 
 // A set of the 32 object layers, one bit per layer. Layer names come from the project's table
-// (assets/layers.json, read on first use) over the engine's built-in ones.
+// (layers.json in the assets folder, else in the built-in one; read on first use) over the
+// engine's built-in names.
 struct LayerMask {
     static constexpr int LayerCount = 32;
 

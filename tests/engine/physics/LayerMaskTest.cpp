@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
 
@@ -33,6 +34,14 @@ TEST_F(LayerMaskTest, TheGamesLayersComeFromTheProjectTable) {
     EXPECT_EQ(LayerMask::GetMask({"NoSuchLayer"}), LayerMask::Nothing());
     EXPECT_TRUE(LayerMask::Everything().Contains(31));
     EXPECT_EQ(LayerMask::NameToLayer(""), -1);
+}
+
+TEST_F(LayerMaskTest, AnAssetsFolderWithoutATableStillHasTheGamesLayers) {
+    std::string previous = Application::AssetsDir();
+    Application::SetAssetsDir((std::filesystem::temp_directory_path() / "castle_no_layers").string());
+    LayerMask::ResetLayerNames();
+    EXPECT_EQ(LayerMask::NameToLayer("Enemy"), 9);
+    Application::SetAssetsDir(previous);
 }
 
 TEST_F(LayerMaskTest, ABrokenTableIsLoggedAndLeavesTheBuiltInNames) {
