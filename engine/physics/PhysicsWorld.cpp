@@ -50,6 +50,7 @@ PhysicsWorld& PhysicsWorld::For(Runtime& runtime) {
     auto world = std::make_shared<PhysicsWorld>();
     world->_runtime = rt;
     Registry()[rt] = world;
+    rt->AddSystem(FramePhase::Input, [world] { world->_pointer.Update(*world); });
     rt->AddSystem(FramePhase::Physics, [world, rt] { world->Step(rt->DeltaTime()); });
     return *world;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/ColliderPointer.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/physics/SpatialGrid.h"
@@ -51,6 +52,9 @@ public:
     // Grid cell edge in world units. Battle units are about a unit across.
     void SetCellSize(float size);
     float CellSize() const { return _cellSize; }
+
+    // Mouse events on colliders, run in the Input phase.
+    ColliderPointer& Pointer() { return _pointer; }
 
     size_t ColliderCount() const { return _colliders.size(); }
     size_t ContactCount() const { return _pairs.size(); }
@@ -115,6 +119,7 @@ private:
     bool _dirty = true;
     int64_t _syncedFrame = -1;
     Runtime* _runtime = nullptr;
+    ColliderPointer _pointer;
 };
 
 }  // namespace engine
