@@ -1,0 +1,352 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+// The runtime's Physics system owns its world, so the world dies with the runtime's systems;
+// this table only finds it again.
+std::map<Runtime*, std::weak_ptr<PhysicsWorld>>& Registry() {
+    static std::map<Runtime*, std::weak_ptr<PhysicsWorld>> registry;
+    return registry;
+}
+
+template <class T>
+void InsertBySerial(std::vector<T*>& list, T* item) {
+    auto it = std::lower_bound(list.begin(), list.end(), item->Serial(),
+                               [](T* x, uint64_t s) { return x->Serial() < s; });
+    if (it == list.end() || *it != item) list.insert(it, item);
+}
+
+template <class T>
+bool EraseBySerial(std::vector<T*>& list, T* item) {
+    auto it = std::lower_bound(list.begin(), list.end(), item->Serial(),
+                               [](T* x, uint64_t s) { return x->Serial() < s; });
+    if (it == list.end() || *it != item) return false;
+    list.erase(it);
+    return true;
+}
+
+}  // namespace
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : _colliders) c->_registered = false;
+    for (Rigidbody2D* b : _bodies) b->_registered = false;
+}
+
+PhysicsWorld& PhysicsWorld::For(Runtime& runtime) {
+    Runtime* rt = &runtime;
+    if (auto it = Registry().find(rt); it != Registry().end())
+        if (auto world = it->second.lock()) return *world;
+    std::erase_if(Registry(), [](const auto& entry) { return entry.second.expired(); });
+    auto world = std::make_shared<PhysicsWorld>();
+    world->_runtime = rt;
+    Registry()[rt] = world;
+    rt->AddSystem(FramePhase::Input, [world] { world->_pointer.Update(*world); });
+    rt->AddSystem(FramePhase::Physics, [world, rt] { world->Step(rt->DeltaTime()); });
+    return *world;
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    Runtime* rt = Runtime::Current();
+    if (!rt) throw std::logic_error("Physics needs a running Runtime");
+    return For(*rt);
+}
+
+void PhysicsWorld::SetCellSize(float size) {
+    if (!(size > 0)) throw std::invalid_argument("Physics grid cells need a positive size");
+    _cellSize = size;
+    _dirty = true;
+}
+
+// ---- membership -----------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider* c) {
+    if (c->_serial == 0) c->_serial = _nextSerial++;
+    c->_world = weak_from_this();
+    c->_registered = true;
+    InsertBySerial(_colliders, c);
+    _dirty = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+    if (!c->_registered) return;
+    c->_registered = false;
+    EraseBySerial(_colliders, c);
+    _dirty = true;
+    std::vector<PairKey> keys;
+    for (auto& [key, pair] : _pairs)
+        if (key.first == c->_serial || key.second == c->_serial) keys.push_back(key);
+    DropPairs(keys);
+}
+
+void PhysicsWorld::ForgetCollider(Collider* c) {
+    // The collider is being freed: its pairs go without events, as nothing may look at it now.
+    c->_registered = false;
+    EraseBySerial(_colliders, c);
+    std::erase_if(_pairs, [c](const auto& entry) {
+        return entry.first.first == c->_serial || entry.first.second == c->_serial;
+    });
+    _dirty = true;
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D* b) {
+    if (b->_serial == 0) b->_serial = _nextSerial++;
+    b->_world = weak_from_this();
+    b->_registered = true;
+    InsertBySerial(_bodies, b);
+    _dirty = true;
+    // Colliders below it were static until now: a change of body type.
+    DropPairsOf(b, true);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
+    if (!b->_registered) return;
+    b->_registered = false;
+    EraseBySerial(_bodies, b);
+    _dirty = true;
+    DropPairsOf(b);
+}
+
+void PhysicsWorld::ForgetBody(Rigidbody2D* b) {
+    b->_registered = false;
+    EraseBySerial(_bodies, b);
+    _dirty = true;
+}
+
+void PhysicsWorld::DropPairsOf(Rigidbody2D* b, bool attaching) {
+    _dirty = true;
+    std::vector<PairKey> keys;
+    for (auto& [key, pair] : _pairs) {
+        bool hit = pair.bodyA == b || pair.bodyB == b;
+        if (!hit && attaching) {
+            Collider* a = pair.a.Get();
+            Collider* c = pair.b.Get();
+            hit = (a && a->AttachedRigidbody() == b) || (c && c->AttachedRigidbody() == b);
+        }
+        if (hit) keys.push_back(key);
+    }
+    DropPairs(keys);
+}
+
+void PhysicsWorld::DropPairs(const std::vector<PairKey>& keys) {
+    if (keys.empty()) return;
+    std::vector<Event> events;
+    for (const auto& key : keys) {
+        auto it = _pairs.find(key);
+        if (it == _pairs.end()) continue;
+        events.push_back({EventKind::Exit, key, it->second});
+        _pairs.erase(it);
+    }
+    // Teardown takes everything down at once; nobody is left to hear about it.
+    if (_runtime && _runtime->HasShutDown()) return;
+    Deliver(events);
+}
+
+// ---- sync and queries -----------------------------------------------------------------------
+
+void PhysicsWorld::SyncTransforms() {
+    _entries.clear();
+    _entryBounds.clear();
+    for (Collider* c : _colliders) {
+        Rigidbody2D* body = c->AttachedRigidbody();
+        if (body && !body->Simulated()) continue;
+        Shape2D shape = c->WorldShape();
+        if (!shape.IsFinite()) continue;  // a broken transform must not poison the grid
+        Bounds2D bounds = shape.Bounds();
+        _entries.push_back({c, body, shape, bounds, c->Layer(), c->isTrigger, body && body->IsDynamic()});
+        _entryBounds.push_back(bounds);
+    }
+    _grid.Build(_entryBounds, _cellSize);
+    _dirty = false;
+    _syncedFrame = _runtime ? _runtime->FrameCount() : 0;
+}
+
+void PhysicsWorld::SyncIfStale() {
+    if (_dirty || !_runtime || _syncedFrame != _runtime->FrameCount()) SyncTransforms();
+}
+
+template <class Test>
+std::vector<Collider*> PhysicsWorld::Query(const Bounds2D& area, LayerMask mask, Test&& test) {
+    SyncIfStale();
+    std::vector<uint32_t> hits;
+    _grid.ForEachCandidate(area, [&](uint32_t i) {
+        const Entry& e = _entries[i];
+        if (mask.Contains(e.layer) && e.bounds.Overlaps(area) && test(e.shape)) hits.push_back(i);
+    });
+    std::sort(hits.begin(), hits.end());
+    std::vector<Collider*> out;
+    out.reserve(hits.size());
+    for (uint32_t i : hits) out.push_back(_entries[i].collider);
+    return out;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCircle(Vector2 center, float radius, LayerMask mask) {
+    Shape2D probe = Shape2D::Circle(center, std::abs(radius));
+    if (!probe.IsFinite()) return {};
+    return Query(probe.Bounds(), mask, [&](const Shape2D& s) { return ShapesOverlap(probe, s); });
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, LayerMask mask) {
+    Shape2D probe = Shape2D::Box(center, {std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f});
+    if (!probe.IsFinite()) return {};
+    return Query(probe.Bounds(), mask, [&](const Shape2D& s) { return ShapesOverlap(probe, s); });
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapPoint(Vector2 point, LayerMask mask) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return {};
+    return Query(Bounds2D{point, point}, mask, [&](const Shape2D& s) { return ShapeContains(s, point); });
+}
+
+// ---- step -----------------------------------------------------------------------------------
+
+void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, uint32_t>>>& out) {
+    out.clear();
+    for (uint32_t i = 0; i < _entries.size(); ++i) {
+        const Entry& ei = _entries[i];
+        if (!ei.dynamic) continue;  // a pair needs a dynamic body; find it from that side
+        _grid.ForEachCandidate(ei.bounds, [&](uint32_t j) {
+            if (j == i) return;
+            const Entry& ej = _entries[j];
+            if (ej.dynamic && j < i) return;  // found from j's side
+            if (!ei.trigger && !ej.trigger) return;
+            if (ei.body == ej.body) return;  // parts of one body never touch each other
+            if (!ei.bounds.Overlaps(ej.bounds) || !ShapesOverlap(ei.shape, ej.shape)) return;
+            uint64_t si = ei.collider->Serial(), sj = ej.collider->Serial();
+            if (si < sj)
+                out.push_back({{si, sj}, {i, j}});
+            else
+                out.push_back({{sj, si}, {j, i}});
+        });
+    }
+    std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (_runtime && _runtime->HasShutDown()) return;
+    if (dt > 0) {
+        for (Rigidbody2D* b : _bodies) {
+            if (!b->_simulated || b->_bodyType == RigidbodyType2D::Static) continue;
+            if (b->_velocity.x == 0 && b->_velocity.y == 0) continue;
+            Transform& t = b->GetTransform();
+            Vector3 p = t.Position();
+            p.x += b->_velocity.x * dt;
+            p.y += b->_velocity.y * dt;
+            t.SetPosition(p);
+        }
+    }
+    SyncTransforms();
+    std::vector<std::pair<PairKey, std::pair<uint32_t, uint32_t>>> found;
+    FindPairs(found);
+
+    // Merge the pairs found with the standing ones: exits, then enters, then stays.
+    std::vector<Event> exits, enters, stays;
+    auto old = _pairs.begin();
+    size_t k = 0;
+    while (old != _pairs.end() || k < found.size()) {
+        if (k == found.size() || (old != _pairs.end() && old->first < found[k].first)) {
+            exits.push_back({EventKind::Exit, old->first, old->second});
+            old = _pairs.erase(old);
+            continue;
+        }
+        const auto& [key, idx] = found[k];
+        const Entry& ea = _entries[idx.first];
+        const Entry& eb = _entries[idx.second];
+        if (old != _pairs.end() && old->first == key) {
+            old->second.bodyA = ea.body;
+            old->second.bodyB = eb.body;
+            stays.push_back({EventKind::Stay, key, old->second});
+            ++old;
+        } else {
+            Pair p{ea.collider, eb.collider, ea.body, eb.body, _nextPairId++, false, false};
+            enters.push_back({EventKind::Enter, key, p});
+            _pairs.emplace_hint(old, key, p);
+        }
+        ++k;
+    }
+    Deliver(exits);
+    Deliver(enters);
+    Deliver(stays);
+}
+
+std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::Contacts() const {
+    std::vector<std::pair<Collider*, Collider*>> out;
+    for (const auto& [key, pair] : _pairs)
+        if (Collider* a = pair.a.Get(), *b = pair.b.Get(); a && b) out.emplace_back(a, b);
+    return out;
+}
+
+// ---- events ---------------------------------------------------------------------------------
+
+void PhysicsWorld::Deliver(const std::vector<Event>& events) {
+    for (const Event& ev : events) {
+        if (ev.kind == EventKind::Exit) {
+            // The pair is gone already; each side that heard the enter hears the exit.
+            if (ev.pair.enteredA)
+                Notify(EventKind::Exit, ev.pair.a.Get(), ev.pair.bodyA.Get(), ev.pair.b.Get());
+            if (ev.pair.enteredB)
+                Notify(EventKind::Exit, ev.pair.b.Get(), ev.pair.bodyB.Get(), ev.pair.a.Get());
+            continue;
+        }
+        // Enter and stay: a callback may have ended the pair meanwhile.
+        for (int side = 0; side < 2; ++side) {
+            auto it = _pairs.find(ev.key);
+            if (it == _pairs.end() || it->second.id != ev.pair.id) break;
+            Pair& p = it->second;
+            bool& entered = side == 0 ? p.enteredA : p.enteredB;
+            if (ev.kind == EventKind::Enter)
+                entered = true;
+            else if (!entered)
+                continue;
+            Collider* self = (side == 0 ? p.a : p.b).Get();
+            Rigidbody2D* body = (side == 0 ? p.bodyA : p.bodyB).Get();
+            Collider* other = (side == 0 ? p.b : p.a).Get();
+            Notify(ev.kind, self, body, other);
+        }
+    }
+}
+
+void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other) {
+    if (!self || !other) return;
+    Ref<Collider> selfRef(self), otherRef(other);
+    // The collider's object hears it, and the body's object when the body sits higher up.
+    std::vector<Ref<Component>> listeners;
+    SceneObject* objects[2] = {self->GetSceneObject(), body ? body->GetSceneObject() : nullptr};
+    if (objects[1] == objects[0]) objects[1] = nullptr;
+    for (SceneObject* o : objects)
+        if (o)
+            for (auto& c : o->Components()) listeners.emplace_back(c.get());
+    for (auto& ref : listeners) {
+        Component* c = ref.Get();
+        Collider* o = otherRef.Get();
+        if (!selfRef || !o) return;
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        try {
+            switch (kind) {
+                case EventKind::Enter:
+                    c->OnTriggerEnter(o);
+                    break;
+                case EventKind::Stay:
+                    c->OnTriggerStay(o);
+                    break;
+                case EventKind::Exit:
+                    c->OnTriggerExit(o);
+                    break;
+            }
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+        } catch (...) {
+            Log::Error("Unknown error in a trigger callback");
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/ColliderPointer.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/physics/SpatialGrid.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody2D;
+class Runtime;
+
+// The 2D physics of one runtime, stepped in its Physics phase (skipped at time scale 0):
+// bodies move by their velocities, then trigger contacts are found and their enter, stay and
+// exit events delivered. Queries and contacts see colliders where they stood at the last sync:
+// each step, the first query of a frame, any change to the set of live colliders, or an
+// explicit SyncTransforms(). Results and events come in registration order of the colliders.
+//
+// A collider leaving (disabled, its object deactivated or destroyed, its body no longer
+// simulating or changing type) ends its contacts at once: exit events go out while both sides
+// still exist, to each side that heard the enter.
+class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
+public:
+    PhysicsWorld() = default;
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world of a runtime, made on first use and freed with the runtime.
+    static PhysicsWorld& For(Runtime& runtime);
+    // The world of Runtime::Current(); throws without a runtime.
+    static PhysicsWorld& Current();
+
+    // One step of dt seconds: move bodies, sync, find contacts, deliver events.
+    void Step(float dt);
+    void SyncTransforms();
+
+    // Live colliders meeting the shape, on layers in mask, sorted by Serial(), each once.
+    std::vector<Collider*> OverlapCircle(Vector2 center, float radius,
+                                         LayerMask mask = LayerMask::Everything());
+    // size is the full width and height of an axis-aligned box.
+    std::vector<Collider*> OverlapBox(Vector2 center, Vector2 size, LayerMask mask = LayerMask::Everything());
+    std::vector<Collider*> OverlapPoint(Vector2 point, LayerMask mask = LayerMask::Everything());
+
+    // Grid cell edge in world units. Battle units are about a unit across.
+    void SetCellSize(float size);
+    float CellSize() const { return _cellSize; }
+
+    // Mouse events on colliders, run in the Input phase.
+    ColliderPointer& Pointer() { return _pointer; }
+
+    size_t ColliderCount() const { return _colliders.size(); }
+    size_t ContactCount() const { return _pairs.size(); }
+    // The standing trigger contacts, by the serials of their colliders.
+    std::vector<std::pair<Collider*, Collider*>> Contacts() const;
+
+    // For the components.
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void ForgetCollider(Collider* c);
+    void AddBody(Rigidbody2D* b);
+    void RemoveBody(Rigidbody2D* b);
+    void ForgetBody(Rigidbody2D* b);
+    // Ends the contacts the body had at its last step; with attaching, also those of colliders
+    // that only now move with it.
+    void DropPairsOf(Rigidbody2D* b, bool attaching = false);
+    void MarkDirty() { _dirty = true; }
+
+private:
+    struct Entry {
+        Collider* collider;
+        Rigidbody2D* body;
+        Shape2D shape;
+        Bounds2D bounds;
+        int layer;
+        bool trigger;
+        bool dynamic;
+    };
+    using PairKey = std::pair<uint64_t, uint64_t>;  // serials, smaller first
+    struct Pair {
+        Ref<Collider> a, b;
+        Ref<Rigidbody2D> bodyA, bodyB;
+        uint64_t id = 0;
+        bool enteredA = false, enteredB = false;
+    };
+    enum class EventKind { Enter, Stay, Exit };
+    struct Event {
+        EventKind kind;
+        PairKey key;
+        Pair pair;  // a copy: exits outlive their map entry
+    };
+
+    void SyncIfStale();
+    template <class Test>
+    std::vector<Collider*> Query(const Bounds2D& area, LayerMask mask, Test&& test);
+    void FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, uint32_t>>>& out);
+    void DropPairs(const std::vector<PairKey>& keys);
+    void Deliver(const std::vector<Event>& events);
+    void Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other);
+    bool Delivering() const;
+
+    std::vector<Collider*> _colliders;  // live, by serial
+    std::vector<Rigidbody2D*> _bodies;  // live, by serial
+    uint64_t _nextSerial = 1;
+    uint64_t _nextPairId = 1;
+    std::map<PairKey, Pair> _pairs;
+
+    std::vector<Entry> _entries;  // synced colliders, by serial
+    std::vector<Bounds2D> _entryBounds;
+    SpatialGrid _grid;
+    float _cellSize = 1.0f;
+    bool _dirty = true;
+    int64_t _syncedFrame = -1;
+    Runtime* _runtime = nullptr;
+    ColliderPointer _pointer;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Shape2D.h"
+
+namespace engine {
+
+// A uniform grid over a set of bounds, rebuilt whole (counting sort into cells, no hashing).
+// Items are indices into the caller's list. Items spanning too many cells are kept apart and
+// offered to every lookup. Candidates come back unique, in no particular order.
+class SpatialGrid {
+public:
+    void Build(const std::vector<Bounds2D>& items, float cellSize);
+    // Calls visit(index) once per item whose cells meet the area.
+    template <class F>
+    void ForEachCandidate(const Bounds2D& area, F&& visit) {
+        ++_stamp;
+        if (_stamp == 0) {  // wrapped: clear the marks
+            std::fill(_marks.begin(), _marks.end(), 0u);
+            _stamp = 1;
+        }
+        for (uint32_t i : _oversize) visit(i);
+        if (_nx == 0) return;
+        int x0, y0, x1, y1;
+        CellRange(area, x0, y0, x1, y1);
+        if (x0 > x1 || y0 > y1) return;
+        for (int y = y0; y <= y1; ++y) {
+            size_t row = static_cast<size_t>(y) * static_cast<size_t>(_nx);
+            for (int x = x0; x <= x1; ++x) {
+                size_t cell = row + static_cast<size_t>(x);
+                for (uint32_t k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) {
+                    uint32_t item = _cellItems[k];
+                    if (_marks[item] == _stamp) continue;
+                    _marks[item] = _stamp;
+                    visit(item);
+                }
+            }
+        }
+    }
+    float EffectiveCellSize() const { return _cell; }
+    size_t CellCount() const { return static_cast<size_t>(_nx) * static_cast<size_t>(_ny); }
+
+    // Cells a grid may hold, and cells one item may span before it is kept apart.
+    static constexpr size_t MaxCells = 1u << 16;
+    static constexpr int MaxSpan = 64;
+
+private:
+    void CellRange(const Bounds2D& b, int& x0, int& y0, int& x1, int& y1) const;
+
+    Vector2 _origin;
+    float _cell = 1;
+    int _nx = 0, _ny = 0;
+    std::vector<uint32_t> _cellStart;  // size cells + 1
+    std::vector<uint32_t> _cellItems;
+    std::vector<uint32_t> _oversize;
+    std::vector<uint32_t> _marks;
+    uint32_t _stamp = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/IColliderMouseHandler.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+class MouseProbe : public Component, public IColliderMouseHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void Note(const char* what) { log->push_back(GetSceneObject()->name + ":" + what); }
+    void OnMouseEnter() override { Note("Enter"); }
+    void OnMouseExit() override { Note("Exit"); }
+    void OnMouseDown() override { Note("Down"); }
+    void OnMouseDrag() override { Note("Drag"); }
+    void OnMouseUp() override { Note("Up"); }
+};
+
+TEST(ColliderPointerTest, HoverPressDragAndReleaseReachTheColliderUnderThePointer) {
+    Input::Reset();
+    Camera::Reset();
+    Runtime rt;
+    auto* camObj = rt.CreateObject("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->GetTransform().localPosition = {0, 0, -10};
+    auto* cam = camObj->AddComponent<Camera>();
+    std::vector<std::string> log;
+    auto make = [&](const char* name, Vector3 at, int layer) {
+        auto* o = rt.CreateObject(name);
+        o->GetTransform().localPosition = at;
+        o->layer = layer;
+        o->AddComponent<MouseProbe>()->log = &log;
+        o->AddComponent<CircleCollider2D>();
+        return o;
+    };
+    make("back", {2, 0, 1}, 0);
+    make("front", {2, 0, -1}, 0);   // nearer the camera: it gets the pointer
+    make("ghost", {-2, 0, -5}, 2);  // "Ignore Raycast"
+    auto screen = [&](float x) {
+        Vector3 s = cam->WorldToScreenPoint({x, 0, 0});
+        return Vector2{s.x, s.y};
+    };
+    ScriptedInput input(rt);
+    rt.SetTimeScale(0);  // the pointer works while the game is paused
+    input.MoveTo(screen(2));
+    input.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"front:Enter"}));
+    log.clear();
+    input.Press(screen(2));
+    input.Step();
+    input.MoveTo(screen(-2));
+    input.Step();
+    input.Release(screen(-2));
+    input.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"front:Down", "front:Exit", "front:Drag", "front:Up"}));
+    Input::Reset();
+}
+
+}  // namespace
