@@ -1,5 +1,6 @@
 #include "Content/GameScenes.h"
 
+#include "Content/HubContent.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
@@ -25,6 +26,7 @@ void BuildRootObject(engine::SceneObject& obj) {
 
     auto* stateObj = rt->CreateObject("Manager_BackgroundState", &obj);
     inspector->backgroundState = stateObj->AddComponent<JQ::Manager_BackgroundState>();
+    BuildHub(obj, *inspector);
 }
 
 }  // namespace

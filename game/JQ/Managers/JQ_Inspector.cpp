@@ -10,7 +10,9 @@
 #include "JQ/Managers/Manager_Task.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
+#include "JQ/Managers/Scene/Manager_FloatText.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
+#include "JQ/Managers/Scene/Manager_UI.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -44,9 +46,9 @@ void JQ_Inspector::Awake() {
     // 13 Manager_Roll
     // 14 Manager_Popup
     add(Wired(backgroundState, "backgroundState"));  // 15
-    // 16 Manager_FloatText
+    add(Wired(floatText, "floatText"));  // 16
     add(Own<Manager_Task>());  // 17
-    // 18 Manager_UI
+    add(Wired(ui, "ui"));  // 18
 
     _managers = Managers::GetAll();
     _hasManagers = true;

@@ -12,6 +12,8 @@ namespace JQ {
 class Manager_Signal;
 class Manager_BackgroundState;
 class Manager_Pool;
+class Manager_FloatText;
+class Manager_UI;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
 // their lifecycle. Lives on an object that survives every scene load.
@@ -20,6 +22,9 @@ public:
     // Scene-wired managers (set on the template before the root wakes).
     engine::Ref<Manager_BackgroundState> backgroundState;
     engine::Ref<Manager_Pool> pool;
+    // The UI hub and the floating texts.
+    engine::Ref<Manager_FloatText> floatText;
+    engine::Ref<Manager_UI> ui;
 
     void Awake() override;
     void Start() override;
