@@ -1,6 +1,7 @@
 #include "Content/GameScenes.h"
 
 #include "Content/HubContent.h"
+#include "Content/PopupLayer.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
@@ -27,6 +28,7 @@ void BuildRootObject(engine::SceneObject& obj) {
     auto* stateObj = rt->CreateObject("Manager_BackgroundState", &obj);
     inspector->backgroundState = stateObj->AddComponent<JQ::Manager_BackgroundState>();
     BuildHub(obj, *inspector);
+    BuildPopupLayer(obj, *inspector);
 }
 
 }  // namespace
@@ -39,6 +41,7 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 }
 
 void RegisterGameScenes(engine::Runtime& runtime) {
+    RegisterPopupTemplates();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) { BuildRoot(rt); });
     runtime.RegisterScene(MainScene, [](engine::Runtime&) {});
     runtime.RegisterScene(GameScene, [](engine::Runtime&) {});

@@ -13,6 +13,7 @@
 #include "JQ/Managers/Scene/Manager_FloatText.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
 #include "JQ/Managers/Scene/Manager_UI.h"
+#include "JQ/Managers/Scene/Manager_Popup.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -44,7 +45,7 @@ void JQ_Inspector::Awake() {
     add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));  // 11
     add(Wired(pool, "pool"));  // 12
     // 13 Manager_Roll
-    // 14 Manager_Popup
+    add(Wired(popup, "popup")->Init(Managers::Get<Manager_ResourceAsset>()));  // 14
     add(Wired(backgroundState, "backgroundState"));  // 15
     add(Wired(floatText, "floatText"));  // 16
     add(Own<Manager_Task>());  // 17

@@ -14,6 +14,7 @@ class Manager_BackgroundState;
 class Manager_Pool;
 class Manager_FloatText;
 class Manager_UI;
+class Manager_Popup;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
 // their lifecycle. Lives on an object that survives every scene load.
@@ -25,6 +26,8 @@ public:
     // The UI hub and the floating texts.
     engine::Ref<Manager_FloatText> floatText;
     engine::Ref<Manager_UI> ui;
+    // The popup stack (initialised with the resource registry at start-up).
+    engine::Ref<Manager_Popup> popup;
 
     void Awake() override;
     void Start() override;

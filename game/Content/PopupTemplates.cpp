@@ -1,0 +1,7 @@
+#include "Content/PopupLayer.h"
+
+namespace Content {
+
+void RegisterPopupTemplates() {}
+
+}  // namespace Content
