@@ -8,11 +8,17 @@
 #include "JQ/Managers/Scene/Manager_UI.h"
 #include "JQ/UI/UICurrency.h"
 #include "engine/core/EnumNames.h"
+#include "UI/Popup_Reward.h"
+#include "UI/RewardItem.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/resources/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -109,7 +115,91 @@ void BuildFloatText(engine::SceneObject& obj) {
     Stretch(txt->GetSceneObject());
 }
 
+engine::Button* AddButton(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
+                          Vector2 pos, Vector2 size, engine::Text** label) {
+    auto* o = engine::CreateUIObject(name, parent);
+    Place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+    auto* image = o->AddComponent<engine::Image>();
+    image->SetSprite(AtlasSprite(sprite));
+    auto* btn = o->AddComponent<engine::Button>();
+    btn->targetGraphic = image;
+    auto* txt = AddText(o, "Text", 28, engine::TextAnchor::MiddleCenter);
+    Stretch(txt->GetSceneObject());
+    if (label) *label = txt;
+    return btn;
+}
+
+void BuildRewardRow(engine::SceneObject& obj) {
+    obj.AddComponent<engine::RectTransform>();
+    Place(&obj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {140, 160});
+    auto* lightObj = engine::CreateUIObject("Light", &obj);
+    Place(lightObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 16}, {140, 140});
+    auto* light = lightObj->AddComponent<engine::SkeletonAnimation>();
+    light->skeletonDataId = "reward_light";
+    light->startingLoop = false;
+    lightObj->SetActive(false);
+    auto* iconObj = engine::CreateUIObject("Icon", &obj);
+    Place(iconObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 16}, {96, 96});
+    auto* icon = iconObj->AddComponent<engine::Image>();
+    auto* amount = AddText(&obj, "Amount", 26, engine::TextAnchor::MiddleCenter);
+    Place(amount->GetSceneObject(), {0.5f, 0}, {0.5f, 0}, {0, 20}, {140, 36});
+    auto* row = obj.AddComponent<JQ::RewardItem>();
+    row->rewardLight = light;
+    row->icon = icon;
+    row->amount = amount;
+}
+
+// The reward dialog: a dimmed backdrop, the panel with the animated title, a row of rewards and
+// the close, claim and advert buttons.
+void BuildRewardPopup(engine::SceneObject& obj) {
+    obj.AddComponent<engine::RectTransform>();
+    Stretch(&obj);
+    auto* dim = obj.AddComponent<engine::Image>();
+    dim->color = engine::Color{0, 0, 0, 0.6f};
+    auto* animator = obj.AddComponent<engine::Animator>();
+    animator->controllerId = "popup";
+
+    auto* panel = engine::CreateUIObject("Panel", &obj);
+    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 460});
+    panel->AddComponent<engine::Image>()->SetSprite(AtlasSprite("CommonBg"));
+
+    auto* titleObj = engine::CreateUIObject("Title", panel);
+    Place(titleObj, {0.5f, 1}, {0.5f, 1}, {0, -10}, {420, 90});
+    auto* titleSkeleton = titleObj->AddComponent<engine::SkeletonAnimation>();
+    titleSkeleton->skeletonDataId = "reward_title";
+    auto* title = AddText(titleObj, "Text", 40, engine::TextAnchor::MiddleCenter);
+    Stretch(title->GetSceneObject());
+
+    auto* rows = engine::CreateUIObject("Rows", panel);
+    Place(rows, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {700, 170});
+    auto* layout = rows->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 16;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+
+    auto* popup = obj.AddComponent<JQ::Popup_Reward>();
+    popup->titleSkeleton = titleSkeleton;
+    popup->titleTxt = title;
+    popup->rewardItem = {"RewardItem", BuildRewardRow, false};
+    popup->rewardItemParent = rows;
+    engine::Text* closeLabel = nullptr;
+    popup->closeBtn = AddButton(panel, "CloseBtn", "Ui_btn_gray_small", {300, 190}, {64, 64}, &closeLabel);
+    closeLabel->SetText("X");
+    engine::Text* claimLabel = nullptr;
+    popup->claimBtn = AddButton(panel, "ClaimBtn", "Ui_btn_green", {-140, -160}, {240, 84}, &claimLabel);
+    popup->claimTxt = claimLabel;
+    engine::Text* adLabel = nullptr;
+    popup->adBtn = AddButton(panel, "AdBtn", "Ui_btn_orange", {140, -160}, {240, 84}, &adLabel);
+    popup->doubleTxt = adLabel;
+    popup->animator = animator;
+}
+
 }  // namespace
+
+void RegisterRewardTemplates() {
+    engine::TemplateRegistry::Register({"Popup_Reward", BuildRewardPopup, true});
+}
 
 void RegisterCurrencyTemplates() {
     for (int i = 1; i < static_cast<int>(engine::EnumCount<JQ::CurrencyType>()); ++i) {
@@ -123,6 +213,7 @@ void RegisterCurrencyTemplates() {
 void BuildHub(engine::SceneObject& root, JQ::JQ_Inspector& inspector) {
     // Resource records are read when the root wakes, after this.
     RegisterCurrencyTemplates();
+    RegisterRewardTemplates();
     auto* rt = root.GetRuntime();
 
     auto* canvasObj = engine::CreateCanvasObject("UICanvas", 0, &root);
@@ -144,6 +235,11 @@ void BuildHub(engine::SceneObject& root, JQ::JQ_Inspector& inspector) {
     ui->UICanvas = canvasObj->GetComponent<engine::Canvas>();
     ui->flyTemplate = {"FlyIcon", BuildFlyIcon, false};
     ui->flyParent = flyLayer;
+    // Entry 1 is the default flying icon.
+    if (auto sheet = engine::ResourceStore::Load<engine::SpriteSheet>("sprites/CommonAtlas.json")) {
+        for (const char* name : {"Energy", "Gold"})
+            if (const engine::Sprite* sprite = sheet->Find(name)) ui->resourceSprites.push_back(*sprite);
+    }
     inspector.ui = ui;
 }
 

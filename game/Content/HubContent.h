@@ -12,6 +12,9 @@ namespace Content {
 // currency counter templates ("UICurrency_<Currency>").
 void BuildHub(engine::SceneObject& root, JQ::JQ_Inspector& inspector);
 
+// The reward dialog and its row.
+void RegisterRewardTemplates();
+
 // The counter templates, one per currency.
 void RegisterCurrencyTemplates();
 

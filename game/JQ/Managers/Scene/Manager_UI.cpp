@@ -15,6 +15,8 @@
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_FloatText.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
+#include "JQ/Managers/Scene/Manager_Popup.h"
+#include "UI/Popup_Reward.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "JQ/UI/UIWidgets.h"
@@ -54,6 +56,7 @@ void Manager_UI::InAwake() {
     AtlasMg = Managers::Get<Manager_Atlas>();
     DataMg = Managers::Get<Manager_Data>();
     SaveMgr = Managers::Get<Manager_Save>();
+    PopupMg = Managers::Get<Manager_Popup>();
     SignalMgr = Managers::Get<Manager_Signal>();
     TaskMgr = Managers::Get<Manager_Task>();
 }
@@ -145,6 +148,15 @@ void Manager_UI::CheckAndResetIdle(const engine::DateTime& now) {
 }
 
 // ---- rewards ----
+
+void Manager_UI::ShowReward(const RewardUIMessage& rewardUIMessage) {
+    Manager_Popup* popups = PopupMg.Get();
+    if (!popups) {
+        engine::Log::Warning(std::string(Tag) + "Manager_UI: no popup manager; the reward dialog is not shown");
+        return;
+    }
+    popups->Show<Popup_Reward>(PopupKey::Popup_Reward, true)->SetReward(rewardUIMessage);
+}
 
 void Manager_UI::ClaimRward(const std::vector<RewardData>& rewardDatas, bool isRefresh) {
     if (!SaveMgr) return;

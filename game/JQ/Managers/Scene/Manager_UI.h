@@ -28,6 +28,7 @@ class Manager_Data;
 class Manager_FloatText;
 class Manager_Parameter;
 class Manager_Pool;
+class Manager_Popup;
 class Manager_Save;
 class Manager_Signal;
 class Manager_Task;
@@ -64,6 +65,7 @@ public:
     std::shared_ptr<IAdProvider> adProvider;
 
     // ---- managers, taken from the registry in InAwake
+    engine::Ref<Manager_Popup> PopupMg;
     engine::Ref<Manager_Pool> PoolMg;
     Manager_Parameter* ParameterMg = nullptr;
     engine::Ref<Manager_FloatText> FloatTextMg;
