@@ -22,6 +22,19 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 constexpr const char* kLanguageKey = "Language";
 extern "C" void OnStopSignal(int) { g_stopRequested = 1; }
 
+// SIGINT and SIGTERM ask the loop to stop for as long as a run lasts.
+struct StopSignals {
+    StopSignals() {
+        g_stopRequested = 0;
+        std::signal(SIGINT, OnStopSignal);
+        std::signal(SIGTERM, OnStopSignal);
+    }
+    ~StopSignals() {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+    }
+};
+
 bool ParseInt(const std::string& text, int64_t& out) {
     try {
         size_t used = 0;
@@ -95,6 +108,8 @@ std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args, s
 }
 
 int Run(const AppOptions& options) {
+    // First of all, so a stop request during start-up still quits the clean way.
+    StopSignals stopSignals;
     std::string dataDir = options.dataDir.empty() ? engine::Application::DefaultDataDir() : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -126,9 +141,6 @@ int Run(const AppOptions& options) {
         platform = std::make_unique<engine::HeadlessPlatform>();
     }
 
-    g_stopRequested = 0;
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
 
     int exitCode = 0;
     {
@@ -151,8 +163,6 @@ int Run(const AppOptions& options) {
     // Saves anything pending and closes the file.
     engine::KeyValueStore::CloseOpened();
     engine::Audio::Reset();  // close the device before the window layer shuts SDL down
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
     return exitCode;
 }
 

@@ -4,13 +4,9 @@
 #include <string>
 #include <typeinfo>
 
-namespace engine {
+#include "engine/core/InvalidCastError.h"
 
-// Raised when an asset is asked for as a kind it is not.
-class InvalidCastError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace engine {
 
 // A loaded asset of any kind. Reading it back needs the exact kind it was stored as, so a
 // wrong guess is an error instead of a reinterpretation.

@@ -182,4 +182,63 @@ std::string TimeSpan::ToString(std::string_view format) const {
     return Custom(p, format);
 }
 
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// Reads 1 or more digits at i (at most maxDigits), without overflow.
+bool ReadNumber(std::string_view t, size_t& i, uint64_t& out, size_t maxDigits) {
+    size_t start = i;
+    out = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9' && i - start < maxDigits)
+        out = out * 10 + (t[i++] - '0');
+    return i > start && !(i < t.size() && t[i] >= '0' && t[i] <= '9');
+}
+
+}  // namespace
+
+bool TimeSpan::TryParse(std::string_view text, TimeSpan& out) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    size_t i = 0;
+    bool negative = i < text.size() && text[i] == '-';
+    if (negative) ++i;
+    uint64_t first = 0, days = 0, hours = 0, minutes = 0, seconds = 0, fraction = 0;
+    if (!ReadNumber(text, i, first, 8)) return false;
+    if (i == text.size()) {
+        days = first;  // days alone
+    } else {
+        if (text[i] == '.') {
+            days = first;
+            ++i;
+            if (!ReadNumber(text, i, hours, 2)) return false;
+        } else {
+            hours = first;
+        }
+        if (i >= text.size() || text[i] != ':') return false;
+        ++i;
+        if (!ReadNumber(text, i, minutes, 2)) return false;
+        if (i < text.size() && text[i] == ':') {
+            ++i;
+            if (!ReadNumber(text, i, seconds, 2)) return false;
+            if (i < text.size() && text[i] == '.') {
+                ++i;
+                size_t start = i;
+                if (!ReadNumber(text, i, fraction, 7)) return false;
+                for (size_t n = i - start; n < 7; ++n) fraction *= 10;
+            }
+        }
+        if (i != text.size() || hours > 23 || minutes > 59 || seconds > 59) return false;
+    }
+    Int128 ticks = static_cast<Int128>(days) * TicksPerDay + static_cast<Int128>(hours) * TicksPerHour +
+                   static_cast<Int128>(minutes) * TicksPerMinute +
+                   static_cast<Int128>(seconds) * TicksPerSecond + static_cast<Int128>(fraction);
+    if (negative) ticks = -ticks;
+    if (ticks > INT64_MAX || ticks < INT64_MIN) return false;
+    out = TimeSpan(static_cast<int64_t>(ticks));
+    return true;
+}
+
 }  // namespace engine

@@ -59,6 +59,10 @@ public:
     // \c; every other character must be quoted or escaped ("mm\:ss"). Custom forms print the
     // parts without a sign. A bad format throws FormatError.
     std::string ToString(std::string_view format = {}) const;
+    // Reads what ToString() writes: [-]d, or [-][d.]h:mm[:ss[.f..]] with hours below 24,
+    // minutes and seconds below 60 and 1 to 7 fraction digits; white space around is allowed.
+    // False for anything else or a value out of range.
+    static bool TryParse(std::string_view text, TimeSpan& out);
 
 private:
     int64_t _ticks = 0;

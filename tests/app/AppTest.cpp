@@ -86,7 +86,7 @@ TEST(AppTest, TerminationSignalQuitsTheCleanWay) {
         execl(CASTLE_BINARY, CASTLE_BINARY, "--headless", "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    usleep(300 * 1000);
+    usleep(1000 * 1000);  // sanitizer builds start slowly
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -1,6 +1,8 @@
 #include "JQ/Managers/JQ_Inspector.h"
 
 #include "JQ/Managers/Manager_Atlas.h"
+#include "JQ/Managers/Manager_ButtonListener.h"
+#include "JQ/Managers/Manager_Countdown.h"
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Parameter.h"
 #include "JQ/Managers/Manager_ResourceAsset.h"
@@ -36,12 +38,12 @@ void JQ_Inspector::Awake() {
     add(Own<Manager_Tag>());  // 2
     add(Own<Manager_Parameter>());  // 3
     add(Own<Manager_Data>(Managers::Get<Manager_ResourceAsset>()));  // 4
-    // 5 Manager_Countdown
+    add(Own<Manager_Countdown>());  // 5
     add(signal);  // 6
     // 7 Manager_Notificaion
     add(Own<Manager_Atlas>(Managers::Get<Manager_ResourceAsset>()));  // 8
     // 9 Manager_Force
-    // 10 Manager_ButtonListener
+    add(Own<Manager_ButtonListener>());  // 10
     add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));  // 11
     add(Wired(pool, "pool"));  // 12
     // 13 Manager_Roll
