@@ -7,13 +7,14 @@
 #include "JQ/Managers/Scene/Manager_FloatText.h"
 #include "JQ/Managers/Scene/Manager_UI.h"
 #include "JQ/UI/UICurrency.h"
-#include "engine/core/EnumNames.h"
 #include "UI/Popup_Reward.h"
 #include "UI/RewardItem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/EnumNames.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/TemplateRegistry.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/Runtime.h"
 
 namespace Content {
 
@@ -39,14 +39,17 @@ engine::RectTransform* Place(engine::SceneObject* o, Vector2 anchorMin, Vector2 
     return rt;
 }
 
-void Stretch(engine::SceneObject* o) { Place(o, {0, 0}, {1, 1}, {0, 0}, {0, 0}); }
+void Stretch(engine::SceneObject* o) {
+    Place(o, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+}
 
 const engine::Sprite* AtlasSprite(const std::string& name) {
     auto* atlas = JQ::Managers::Get<JQ::Manager_Atlas>();
     return atlas ? atlas->GetSprite(name) : nullptr;
 }
 
-engine::Text* AddText(engine::SceneObject* parent, const std::string& name, int size, engine::TextAnchor align) {
+engine::Text* AddText(engine::SceneObject* parent, const std::string& name, int size,
+                      engine::TextAnchor align) {
     auto* o = engine::CreateUIObject(name, parent);
     auto* txt = o->AddComponent<engine::Text>();
     txt->fontSize = size;
@@ -204,9 +207,9 @@ void RegisterRewardTemplates() {
 void RegisterCurrencyTemplates() {
     for (int i = 1; i < static_cast<int>(engine::EnumCount<JQ::CurrencyType>()); ++i) {
         const auto type = static_cast<JQ::CurrencyType>(i);
-        engine::TemplateRegistry::Register(
-            {"UICurrency_" + std::string(engine::EnumName(type)),
-             [type](engine::SceneObject& obj) { BuildCurrency(obj, type); }, true});
+        engine::TemplateRegistry::Register({"UICurrency_" + std::string(engine::EnumName(type)),
+                                            [type](engine::SceneObject& obj) { BuildCurrency(obj, type); },
+                                            true});
     }
 }
 

@@ -50,11 +50,12 @@ void Popup_Reward::OnShow() {
     if (auto* title = titleSkeleton.Get()) {
         title->GetSceneObject()->SetActive(true);
         engine::Ref<engine::SkeletonAnimation> ref(title);
-        title->SetAnimation(0, "hd_ks", false)->AddCompleteListener(
-            [ref](engine::TrackEntry&) {
-                if (ref) ref->SetAnimation(0, "hd_xh", true);
-            },
-            title);
+        title->SetAnimation(0, "hd_ks", false)
+            ->AddCompleteListener(
+                [ref](engine::TrackEntry&) {
+                    if (ref) ref->SetAnimation(0, "hd_xh", true);
+                },
+                title);
     }
     engine::Ref<Popup_Reward> self(this);
     engine::Tweens::DelayedCall(0.2f, [self] {

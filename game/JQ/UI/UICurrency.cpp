@@ -5,10 +5,10 @@
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Managers.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/SceneObject.h"
 
 namespace JQ {
 
@@ -53,14 +53,13 @@ void UICurrency::Refresh(bool isUE) {
     // A new roll starts from the value on display; the one it replaces would fight it.
     if (_roll.IsActive()) _roll.Kill();
     engine::Ref<UICurrency> self(this);
-    _roll = engine::Tweens::To(
-                [self]() -> int64_t { return self ? self->previousAmount : 0; },
-                [self](int64_t v) {
-                    if (!self) return;
-                    self->previousAmount = v;
-                    if (auto* txt = self->amountTxt.Get()) txt->SetText(self->AmountText(v));
-                },
-                end, 0.3f)
+    _roll = engine::Tweens::To([self]() -> int64_t { return self ? self->previousAmount : 0; },
+                               [self](int64_t v) {
+                                   if (!self) return;
+                                   self->previousAmount = v;
+                                   if (auto* txt = self->amountTxt.Get()) txt->SetText(self->AmountText(v));
+                               },
+                               end, 0.3f)
                 .SetEase(engine::Ease::OutCubic)
                 .SetTarget(GetSceneObject());
 }

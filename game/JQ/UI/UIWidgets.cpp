@@ -14,7 +14,11 @@ T* Nth(engine::SceneObject* item, int index) {
 }
 }  // namespace
 
-engine::Text* UIWidgets::GetText(engine::SceneObject* item, int index) { return Nth<engine::Text>(item, index); }
-engine::Image* UIWidgets::GetImage(engine::SceneObject* item, int index) { return Nth<engine::Image>(item, index); }
+engine::Text* UIWidgets::GetText(engine::SceneObject* item, int index) {
+    return Nth<engine::Text>(item, index);
+}
+engine::Image* UIWidgets::GetImage(engine::SceneObject* item, int index) {
+    return Nth<engine::Image>(item, index);
+}
 
 }  // namespace JQ

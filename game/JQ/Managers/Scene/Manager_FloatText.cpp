@@ -56,7 +56,8 @@ engine::Task<void> Manager_FloatText::StartMove(engine::SceneObject* item, const
     _sequence = seq;
     _current = ref;
     // The text changed: fit the item to it now, not at the next layout pass.
-    if (auto* rect = engine::GetRectTransform(item)) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    if (auto* rect = engine::GetRectTransform(item))
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     return engine::Task<void>::CompletedTask();
 }
 

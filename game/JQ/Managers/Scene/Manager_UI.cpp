@@ -16,13 +16,13 @@
 #include "JQ/Managers/Scene/Manager_FloatText.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
 #include "JQ/Managers/Scene/Manager_Popup.h"
+#include "JQ/UI/UIWidgets.h"
 #include "UI/Popup_Reward.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
-#include "JQ/UI/UIWidgets.h"
 #include "engine/core/Random.h"
-#include "engine/tween/Tweens.h"
 #include "engine/scene/Runtime.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -93,7 +93,8 @@ void Manager_UI::RefreshEnergy(const engine::DateTime& now) {
     // A refresh time ahead of the clock (the clock was turned back, a daylight-saving change)
     // would stop regeneration until the clock caught up: the period restarts now instead.
     if (save.EnergyRefreshTime > now) save.EnergyRefreshTime = now;
-    const engine::TimeSpan d(DataMg->GetCommonValue("OneLifeRestorationDuration") * engine::TimeSpan::TicksPerSecond);
+    const engine::TimeSpan d(DataMg->GetCommonValue("OneLifeRestorationDuration") *
+                             engine::TimeSpan::TicksPerSecond);
     const engine::TimeSpan e = now - save.EnergyRefreshTime;
     Fire(Signal_EnergyTime(d > e ? FormatEnergyTime(d - e) : std::string()));
     if (e >= d) {
@@ -152,7 +153,8 @@ void Manager_UI::CheckAndResetIdle(const engine::DateTime& now) {
 void Manager_UI::ShowReward(const RewardUIMessage& rewardUIMessage) {
     Manager_Popup* popups = PopupMg.Get();
     if (!popups) {
-        engine::Log::Warning(std::string(Tag) + "Manager_UI: no popup manager; the reward dialog is not shown");
+        engine::Log::Warning(std::string(Tag) +
+                             "Manager_UI: no popup manager; the reward dialog is not shown");
         return;
     }
     popups->Show<Popup_Reward>(PopupKey::Popup_Reward, true)->SetReward(rewardUIMessage);
@@ -255,7 +257,8 @@ std::vector<AttributeRow> Manager_UI::ExtractAttributes(const AttributeData& a) 
     std::vector<AttributeRow> rows;
     for (const Line& l : lines) {
         if (l.value <= 0) continue;
-        rows.push_back({l.key, Expansion::TermText(l.term), std::to_string(l.value), Expansion::HexToColor(l.color)});
+        rows.push_back(
+            {l.key, Expansion::TermText(l.term), std::to_string(l.value), Expansion::HexToColor(l.color)});
     }
     return rows;
 }
@@ -276,14 +279,22 @@ std::vector<std::string> Manager_UI::ExtractPetAttributes(const std::string& id,
 
 std::string Manager_UI::GetDailyTaskName(DailyTaskType taskType) {
     switch (taskType) {
-        case DailyTaskType::Login: return "Daily_Desc_Daily00";
-        case DailyTaskType::UpgradeSoilder: return "Daily_Desc_Daily01";
-        case DailyTaskType::AdEnergy: return "Daily_Desc_Daily02";
-        case DailyTaskType::AdGold: return "Daily_Desc_Daily07";
-        case DailyTaskType::Battle: return "Daily_Desc_Daily05";
-        case DailyTaskType::Wheel: return "Daily_Desc_Daily06";
-        case DailyTaskType::KillEnermy: return "Daily_Desc_Daily04";
-        default: return "";
+        case DailyTaskType::Login:
+            return "Daily_Desc_Daily00";
+        case DailyTaskType::UpgradeSoilder:
+            return "Daily_Desc_Daily01";
+        case DailyTaskType::AdEnergy:
+            return "Daily_Desc_Daily02";
+        case DailyTaskType::AdGold:
+            return "Daily_Desc_Daily07";
+        case DailyTaskType::Battle:
+            return "Daily_Desc_Daily05";
+        case DailyTaskType::Wheel:
+            return "Daily_Desc_Daily06";
+        case DailyTaskType::KillEnermy:
+            return "Daily_Desc_Daily04";
+        default:
+            return "";
     }
 }
 
@@ -294,17 +305,28 @@ std::string Manager_UI::GetMainTaskName(const MainTaskMessage& m, bool isadd) co
             const ChapterAndLevel cl = Manager_Data::GetChapterAndLevel(isadd ? m.Value : m.Value - 1);
             return TermText("Quest_Desc_Quest01", cl.chapter, cl.level);
         }
-        case MainTaskType::UnlockSoilder: return TermText("Quest_Desc_Quest03");
-        case MainTaskType::UpgradeSoilder: return TermText("Quest_Desc_Quest02");
-        case MainTaskType::AddEnergy: return TermText("Quest_Desc_Quest08");
-        case MainTaskType::Sweep: return TermText("Quest_Desc_Quest04");
-        case MainTaskType::KillEnermy: return TermText("Quest_Desc_Quest06", m.Value);
-        case MainTaskType::Wheel: return TermText("Quest_Desc_Quest09");
-        case MainTaskType::Place: return TermText("Quest_Desc_Quest05");
-        case MainTaskType::SummonSoldier: return TermText("Quest_Desc_Quest10", m.Value);
-        case MainTaskType::UnlockPet: return TermText("Quest_Desc_Quest11");
-        case MainTaskType::UpgradePet: return TermText("Quest_Desc_Quest12");
-        default: return "";
+        case MainTaskType::UnlockSoilder:
+            return TermText("Quest_Desc_Quest03");
+        case MainTaskType::UpgradeSoilder:
+            return TermText("Quest_Desc_Quest02");
+        case MainTaskType::AddEnergy:
+            return TermText("Quest_Desc_Quest08");
+        case MainTaskType::Sweep:
+            return TermText("Quest_Desc_Quest04");
+        case MainTaskType::KillEnermy:
+            return TermText("Quest_Desc_Quest06", m.Value);
+        case MainTaskType::Wheel:
+            return TermText("Quest_Desc_Quest09");
+        case MainTaskType::Place:
+            return TermText("Quest_Desc_Quest05");
+        case MainTaskType::SummonSoldier:
+            return TermText("Quest_Desc_Quest10", m.Value);
+        case MainTaskType::UnlockPet:
+            return TermText("Quest_Desc_Quest11");
+        case MainTaskType::UpgradePet:
+            return TermText("Quest_Desc_Quest12");
+        default:
+            return "";
     }
 }
 

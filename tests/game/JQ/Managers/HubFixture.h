@@ -23,20 +23,24 @@ struct HubSignals {
         bus.Subscribe<Signal_EnergyTime>(HandlerToken::Explicit(this, 1), [this](const Signal_EnergyTime& s) {
             energyTimes.push_back(s.value);
         });
-        bus.Subscribe<Signal_RefreshCurrency>(HandlerToken::Explicit(this, 2),
-                                              [this](const Signal_RefreshCurrency& s) { refreshed.push_back(s.value); });
-        bus.Subscribe<Signal_AdCountReset>(HandlerToken::Explicit(this, 3),
-                                           [this](const Signal_AdCountReset&) { names.push_back("AdCountReset"); });
-        bus.Subscribe<Signal_WheelCountChange>(HandlerToken::Explicit(this, 4), [this](const Signal_WheelCountChange&) {
-            names.push_back("WheelCountChange");
-        });
-        bus.Subscribe<Signal_DailyRefresh>(HandlerToken::Explicit(this, 5),
-                                           [this](const Signal_DailyRefresh&) { names.push_back("DailyRefresh"); });
-        bus.Subscribe<Signal_SevenDayRefresh>(HandlerToken::Explicit(this, 6), [this](const Signal_SevenDayRefresh&) {
-            names.push_back("SevenDayRefresh");
-        });
-        bus.Subscribe<Signal_IdleRefresh>(HandlerToken::Explicit(this, 7),
-                                          [this](const Signal_IdleRefresh& s) { idleMinutes.push_back(s.Minutes); });
+        bus.Subscribe<Signal_RefreshCurrency>(
+            HandlerToken::Explicit(this, 2),
+            [this](const Signal_RefreshCurrency& s) { refreshed.push_back(s.value); });
+        bus.Subscribe<Signal_AdCountReset>(
+            HandlerToken::Explicit(this, 3),
+            [this](const Signal_AdCountReset&) { names.push_back("AdCountReset"); });
+        bus.Subscribe<Signal_WheelCountChange>(
+            HandlerToken::Explicit(this, 4),
+            [this](const Signal_WheelCountChange&) { names.push_back("WheelCountChange"); });
+        bus.Subscribe<Signal_DailyRefresh>(
+            HandlerToken::Explicit(this, 5),
+            [this](const Signal_DailyRefresh&) { names.push_back("DailyRefresh"); });
+        bus.Subscribe<Signal_SevenDayRefresh>(
+            HandlerToken::Explicit(this, 6),
+            [this](const Signal_SevenDayRefresh&) { names.push_back("SevenDayRefresh"); });
+        bus.Subscribe<Signal_IdleRefresh>(
+            HandlerToken::Explicit(this, 7),
+            [this](const Signal_IdleRefresh& s) { idleMinutes.push_back(s.Minutes); });
     }
     void Clear() {
         names.clear();

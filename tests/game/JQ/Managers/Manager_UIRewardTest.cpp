@@ -103,8 +103,10 @@ TEST_F(RewardTest, CreditingSkipsEmptyLinesAndAnnouncesOnlyWhenAsked) {
     ASSERT_EQ(ui->GetRewardIcons(RewardData{CurrencyType::Energy, 1}).size(), 1u);
     EXPECT_EQ(ui->GetRewardIcons(RewardData{CurrencyType::Energy, 1})[0].name, "Energy");
     EXPECT_TRUE(ui->GetRewardIcons(RewardData{CurrencyType::None, 1}).empty());
-    EXPECT_EQ(ui->GetRewardIcons({{CurrencyType::Gold, 1}, {CurrencyType::None, 1}, {CurrencyType::Energy, 2}}).size(),
-              2u);
+    EXPECT_EQ(
+        ui->GetRewardIcons({{CurrencyType::Gold, 1}, {CurrencyType::None, 1}, {CurrencyType::Energy, 2}})
+            .size(),
+        2u);
 }
 
 TEST_F(RewardTest, FlightLandsEveryIconOnUnscaledTimeThenCompletesOnce) {

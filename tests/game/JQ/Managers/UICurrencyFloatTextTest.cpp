@@ -112,7 +112,9 @@ protected:
     }
     engine::Vector3 Pos(engine::SceneObject* o) { return o->GetTransform().localPosition; }
     float Alpha(engine::SceneObject* o) { return o->GetComponent<engine::CanvasGroup>()->alpha; }
-    std::string TextOf(engine::SceneObject* o) { return o->GetComponentInChildren<engine::Text>(true)->GetText(); }
+    std::string TextOf(engine::SceneObject* o) {
+        return o->GetComponentInChildren<engine::Text>(true)->GetText();
+    }
 
     engine::SceneObject* layer = nullptr;
     Manager_FloatText* floatText = nullptr;
