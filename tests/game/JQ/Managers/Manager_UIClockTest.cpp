@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "Content/GameScenes.h"
 #include "JQ/Expansion/Expansion_Format.h"
 #include "JQ/Managers/Ads/ScriptedAdProvider.h"
 #include "JQ/Managers/JQ_Inspector.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "game/JQ/Managers/HubFixture.h"
 
@@ -273,6 +277,27 @@ TEST_F(HubClockTest, AttributeRowsListOnlyThePositiveValuesInOrder) {
     EXPECT_TRUE(Manager_UI::ExtractPetAttributes("villager", 3).empty());
     EXPECT_EQ(Manager_UI::GetDailyTaskName(DailyTaskType::AdGold), "Daily_Desc_Daily07");
     EXPECT_EQ(Manager_UI::GetDailyTaskName(DailyTaskType::None), "");
+}
+
+TEST(HubTaskNames, TheHomeButtonAndTheTaskListNameTheSameLevel) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("castle-hub-i18n-" + std::to_string(getpid()));
+    for (const char* lang : {"en", "zh-Hans"}) {
+        fs::create_directories(dir / lang);
+        std::ofstream(dir / lang / "t.json")
+            << R"({"Quest_Desc_Quest01": "Beat {0}-{1}", "Quest_Desc_Quest06": "Kill {0}"})";
+    }
+    engine::Localization::Reset();
+    engine::Localization::Get().LoadFromDirectory(dir.string());
+    engine::Localization::Get().SetCurrentLanguage("en");
+    Manager_UI hubUi;
+    // The home button passes the task as the lookup returns it (target raised by one).
+    EXPECT_EQ(hubUi.GetMainTaskName({"M", MainTaskType::LevelCompleted, 25}, false), "Beat 2-1");
+    EXPECT_EQ(hubUi.GetMainTaskName({"M", MainTaskType::LevelCompleted, 24}, true), "Beat 2-1");
+    EXPECT_EQ(hubUi.GetMainTaskName({"M", MainTaskType::KillEnermy, 40}, true), "Kill 40");
+    EXPECT_EQ(hubUi.GetMainTaskName({"M", MainTaskType::None, 1}, true), "");
+    engine::Localization::Reset();
+    fs::remove_all(dir);
 }
 
 TEST_F(HubClockTest, TheRealRootWiresTheHubAndTheFloatingTextsAtTheirPositions) {
