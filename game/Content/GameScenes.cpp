@@ -2,6 +2,7 @@
 
 #include "Content/HubContent.h"
 #include "Content/PopupLayer.h"
+#include "Content/SoundWiring.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
@@ -29,6 +30,7 @@ void BuildRootObject(engine::SceneObject& obj) {
     inspector->backgroundState = stateObj->AddComponent<JQ::Manager_BackgroundState>();
     BuildHub(obj, *inspector);
     BuildPopupLayer(obj, *inspector);
+    WireSoundManager(obj, *inspector);
 }
 
 }  // namespace

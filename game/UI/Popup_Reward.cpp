@@ -61,7 +61,7 @@ void Popup_Reward::OnShow() {
     engine::Tweens::DelayedCall(0.2f, [self] {
         if (self) self->PlayItem();
     }).SetTarget(GetSceneObject());
-    // The "RewardPopup" effect plays here once the sound manager is wired to the hub.
+    Manager_UI::PlayEffect("RewardPopup");
 }
 
 void Popup_Reward::PlayItem() {
@@ -86,6 +86,7 @@ void Popup_Reward::OnHide() {
 }
 
 void Popup_Reward::OnClick_Claim() {
+    Manager_UI::PlayEffect("Button");
     // A copy: the callback may show the dialog again with a new message.
     auto callback = _rewardUIMessage.ClaimCallBack;
     if (callback) callback();
@@ -93,12 +94,14 @@ void Popup_Reward::OnClick_Claim() {
 }
 
 void Popup_Reward::OnClick_Close() {
+    Manager_UI::PlayEffect("Button");
     auto callback = _rewardUIMessage.CloseCallBack;
     if (callback) callback();
     Hide();
 }
 
 void Popup_Reward::OnClick_Ad() {
+    Manager_UI::PlayEffect("Button");
     auto* ui = Managers::Get<Manager_UI>();
     if (!ui) return;
     engine::Ref<Popup_Reward> self(this);

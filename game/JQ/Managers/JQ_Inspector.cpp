@@ -1,11 +1,13 @@
 #include "JQ/Managers/JQ_Inspector.h"
 
+#include "Battle/SoundManager.h"
 #include "JQ/Managers/Manager_Atlas.h"
 #include "JQ/Managers/Manager_ButtonListener.h"
 #include "JQ/Managers/Manager_Countdown.h"
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Parameter.h"
 #include "JQ/Managers/Manager_ResourceAsset.h"
+#include "JQ/Managers/Manager_Roll.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Manager_Tag.h"
@@ -14,8 +16,8 @@
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_FloatText.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
-#include "JQ/Managers/Scene/Manager_UI.h"
 #include "JQ/Managers/Scene/Manager_Popup.h"
+#include "JQ/Managers/Scene/Manager_UI.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -46,7 +48,7 @@ void JQ_Inspector::Awake() {
     add(Own<Manager_ButtonListener>());  // 10
     add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));  // 11
     add(Wired(pool, "pool"));  // 12
-    // 13 Manager_Roll
+    add(Own<Manager_Roll>());  // 13
     add(Wired(popup, "popup")->Init(Managers::Get<Manager_ResourceAsset>()));  // 14
     add(Wired(backgroundState, "backgroundState"));  // 15
     add(Wired(floatText, "floatText"));  // 16
@@ -56,7 +58,7 @@ void JQ_Inspector::Awake() {
     _managers = Managers::GetAll();
     _hasManagers = true;
     for (auto* m : _managers) m->InAwake();
-    // SoundManager.Init(save, ui) once both exist.
+    Wired(soundManager, "soundManager")->Init(Managers::Get<Manager_Save>(), Managers::Get<Manager_UI>());
 }
 
 void JQ_Inspector::Start() {

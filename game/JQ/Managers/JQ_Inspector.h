@@ -15,6 +15,7 @@ class Manager_Pool;
 class Manager_FloatText;
 class Manager_UI;
 class Manager_Popup;
+class SoundManager;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
 // their lifecycle. Lives on an object that survives every scene load.
@@ -28,6 +29,8 @@ public:
     engine::Ref<Manager_UI> ui;
     // The popup stack (initialised with the resource registry at start-up).
     engine::Ref<Manager_Popup> popup;
+    // Music and effects: a scene component, initialised here but not a registered manager.
+    engine::Ref<SoundManager> soundManager;
 
     void Awake() override;
     void Start() override;

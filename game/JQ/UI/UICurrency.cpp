@@ -5,6 +5,7 @@
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Managers.h"
+#include "JQ/Managers/Scene/Manager_UI.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -73,7 +74,8 @@ void UICurrency::OnSignal_EnergyTime(const Signal_EnergyTime& signal) {
 }
 
 void UICurrency::OnClick_Add() {
-    // The top-up dialog opens here once it exists.
+    Manager_UI::PlayEffect("Button");
+    // The top-up dialog (Popup_CurrencyAdd, initialised with currencyType) opens here once it exists.
 }
 
 }  // namespace JQ

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Battle/SoundManager.h"
 #include "JQ/Expansion/Expansion_Format.h"
 #include "JQ/Expansion/Expansion_Term.h"
 #include "JQ/Managers/Ads/InstantAdProvider.h"
@@ -234,8 +235,8 @@ void Manager_UI::ShowAd(std::function<void(bool)> onCompleted) {
     });
 }
 
-void Manager_UI::PlayEffect(const std::string&) {
-    // Sound effects go through the sound manager once it is wired to the hub.
+void Manager_UI::PlayEffect(const std::string& clip) {
+    if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySFX(clip, 1);
 }
 
 // ---- texts ----

@@ -112,8 +112,10 @@ public:
     // The advert-count boundary in force at now: today's 05:00, or yesterday's before it.
     static engine::DateTime AdCountBoundary(const engine::DateTime& now);
 
+    // A named effect through the sound manager, when there is one.
+    static void PlayEffect(const std::string& clip);
+
 private:
-    void PlayEffect(const std::string& clip);
     template <class T>
     void Fire(T signal);
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Battle/SoundManager.h"
 #include "Content/HubContent.h"
 #include "JQ/Expansion/Expansion_Format.h"
 #include "JQ/Managers/Ads/ScriptedAdProvider.h"
@@ -10,6 +11,9 @@
 #include "UI/Popup_Reward.h"
 #include "UI/RewardItem.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/resources/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -240,6 +244,39 @@ TEST_F(RewardTest, TheAdvertButtonRunsItsCallbackAndHidesOnlyWhenWatched) {
     EXPECT_FALSE(popups->IsShown(PopupKey::Popup_Reward));
     // The dialog itself never credits.
     EXPECT_TRUE(hub.refreshed.empty());
+}
+
+TEST_F(RewardTest, TheDialogAndAGoldFlightPlayTheirEffects) {
+    engine::Audio::Reset();
+    Managers::Add(res.get());
+    auto* sound = rt->CreateObject("SoundManager")->AddComponent<SoundManager>();
+    sound->Init(save.get(), ui);
+    rt->Step();
+    auto& backend = dynamic_cast<engine::NullAudioBackend&>(engine::Audio::Backend());
+    auto clips = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : backend.EventsOf(engine::AudioEventKind::Play))
+            if (!e.loop) names.push_back(e.clip);
+        return names;
+    };
+
+    FlyStyle energy;
+    energy.Sprite = *atlas->GetSprite("Energy");
+    ui->Fly(&energy);
+    EXPECT_TRUE(clips().empty());
+    FlyStyle gold;  // the default icon is the gold one
+    ui->Fly(&gold);
+    EXPECT_EQ(clips(), (std::vector<std::string>{"Gold"}));
+
+    RewardUIMessage m;
+    m.Datas = {{CurrencyType::Gold, 1}};
+    ui->ShowReward(m);
+    Dialog()->closeBtn->Press();
+    EXPECT_EQ(clips(), (std::vector<std::string>{"Gold", "RewardPopup", "Button"}));
+    rt->Destroy(sound->GetSceneObject());
+    rt->Step();
+    engine::Audio::Reset();
+    engine::AudioClipLibrary::Reset();
 }
 
 }  // namespace
