@@ -38,6 +38,16 @@ TEST_F(HubClockTest, ScreenMetricsComeFromTheCanvas) {
     EXPECT_FLOAT_EQ(ui->RealScreenResolutionRatio.y, size.y / 750.0f);
     EXPECT_EQ(ui->SaveMgr, save.get());
     EXPECT_EQ(ui->PoolMg.Get(), pool);
+
+    // A screen wider than the design scales a UI root up by the ratio of the aspect ratios.
+    ui->RealScreenResolution = {1600, 720};
+    engine::Transform& t = rt->CreateObject("Root")->GetTransform();
+    ui->ApplyAspectRatioScaling(&t);
+    const float s = (1600.0f / 720.0f) / (1334.0f / 750.0f);
+    EXPECT_FLOAT_EQ(t.localScale.x, s);
+    EXPECT_FLOAT_EQ(t.localScale.y, s);
+    EXPECT_FLOAT_EQ(t.localScale.z, 1);
+    ui->ApplyAspectRatioScaling(nullptr);
 }
 
 TEST_F(HubClockTest, EnergyCountsDownThenAddsOnePointAndRestartsThePeriod) {
