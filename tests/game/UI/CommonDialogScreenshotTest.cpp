@@ -1,0 +1,105 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "Content/GameScenes.h"
+#include "JQ/Expansion/Expansion_Term.h"
+#include "JQ/Managers/Managers.h"
+#include "JQ/Managers/Scene/Manager_Popup.h"
+#include "UI/Popup_Common.h"
+#include "engine/i18n/Localization.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Runtime.h"
+#include "tests/engine/ui/UiTestWorld.h"
+
+using namespace JQ;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(SDL_Surface* s, int x, int yUp) {
+    int y = s->h - 1 - yUp;
+    Uint8* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+    Uint32 px = 0;
+    std::memcpy(&px, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(px, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+// Pixels in a screen rectangle (y up) for which the test holds.
+template <class F>
+int Count(SDL_Surface* s, int x0, int y0, int x1, int y1, F test) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+        for (int y = y0; y < y1; ++y) n += test(PixelAt(s, x, y)) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// The yes/no dialog as the player sees it, in both languages. CASTLE_KEEP_SCREENSHOT keeps the
+// pictures in the temp folder for a look.
+TEST(CommonDialogScreenshot, MessageDialogIsLegibleInBothLanguages) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const char* language : {"en", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        std::string file = (std::filesystem::temp_directory_path() /
+                            (std::string("castle_popup_common_") + language + ".png"))
+                               .string();
+        {
+            engine::WindowOptions opts;
+            opts.vsync = false;
+            opts.paceFrames = false;
+            auto platform = engine::CreateSdlPlatform(opts);
+            ASSERT_TRUE(platform);
+            Managers::RemoveAll();
+            engine::Localization::Reset();
+            engine::Localization::Get().SetCurrentLanguage(language);
+            engine::test::UiTestWorld w;
+            Content::RegisterGameScenes(w.runtime);
+            w.runtime.LoadSceneImmediate(Content::LaunchScene);
+            auto* dialog = Managers::Get<Manager_Popup>()->Show<Popup_Common>(PopupKey::Popup_Common);
+            bool zh = std::string(language) == "zh-Hans";
+            dialog->Init({Expansion::TermText("Popup_Name_Common"),
+                          zh ? "要把宠物移到这名士兵身上吗？" : "Move the pet to this soldier?",
+                          Expansion::TermText("Button_Name_Ok"),
+                          Expansion::TermText("Button_Name_Cancel"),
+                          {},
+                          {}});
+            for (int i = 0; i < 30; ++i) w.runtime.Step();
+            platform->Present(w.runtime);
+            ASSERT_TRUE(platform->SaveScreenshot(file));
+            Managers::RemoveAll();
+        }
+        SDL_Surface* s = IMG_Load(file.c_str());
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->w, 1334);
+        ASSERT_EQ(s->h, 750);
+        auto near = [](Rgb a, Rgb b) {
+            return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
+        };
+        // Panel face (CommonBg's inner colour) and the dimmed screen around it.
+        EXPECT_TRUE(near(PixelAt(s, 380, 300), {0x84, 0xab, 0xdc}));
+        Rgb corner = PixelAt(s, 20, 20);
+        EXPECT_LT(corner.r + corner.g + corner.b, 120);
+        // Dark glyphs of the message on the light panel, white glyphs of the title and captions.
+        auto dark = [](Rgb p) { return p.r + p.g + p.b < 200; };
+        auto white = [](Rgb p) { return p.r > 230 && p.g > 230 && p.b > 230; };
+        EXPECT_GT(Count(s, 367, 330, 967, 470, dark), 400);
+        EXPECT_GT(Count(s, 367, 510, 967, 570, white), 150);
+        EXPECT_GT(Count(s, 697, 185, 937, 265, white), 100);  // yes
+        EXPECT_GT(Count(s, 397, 185, 637, 265, white), 100);  // no
+        SDL_FreeSurface(s);
+        if (!std::getenv("CASTLE_KEEP_SCREENSHOT")) std::filesystem::remove(file);
+    }
+    engine::Localization::Reset();
+}
