@@ -310,6 +310,31 @@ TEST(HubTaskNames, TheHomeButtonAndTheTaskListNameTheSameLevel) {
     fs::remove_all(dir);
 }
 
+// Every term the hub's text helpers and the refusal floating texts ask for has a text in every
+// enabled language of the game's tables.
+TEST(HubTerms, EveryTermTheHubUsesIsTranslated) {
+    engine::Localization::Reset();
+    auto& loc = engine::Localization::Get();
+    loc.LoadFromDirectory(std::string(CASTLE_SOURCE_DIR) + "/assets/i18n");
+    std::vector<std::string> keys{"Window_Text_04", "Window_Text_07",  "Window_Text_08", "Window_Text_11",
+                                  "Window_Text_12", "Window_Text_13",  "Window_Text_14", "Window_Text_15",
+                                  "Stats_Desc_ATK", "Stats_Desc_MATK", "Stats_Desc_HP",  "Stats_Desc_PD",
+                                  "Stats_Desc_MD"};
+    for (int i = 0; i <= 11; ++i) keys.push_back(Expansion::Format("Skill_Desc_{0:00}", i));
+    for (int t = 1; t <= static_cast<int>(DailyTaskType::KillEnermy); ++t)
+        keys.push_back(Manager_UI::GetDailyTaskName(static_cast<DailyTaskType>(t)));
+    for (int q : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+        keys.push_back(Expansion::Format("Quest_Desc_Quest{0:00}", q));
+    for (const auto& lang : engine::Localization::EnabledLanguages()) {
+        ASSERT_TRUE(loc.SetCurrentLanguage(lang.code));
+        for (const auto& key : keys) {
+            std::string text;
+            EXPECT_TRUE(loc.Translate(key, text)) << lang.code << " " << key;
+        }
+    }
+    engine::Localization::Reset();
+}
+
 TEST_F(HubClockTest, TheRealRootWiresTheHubAndTheFloatingTextsAtTheirPositions) {
     engine::LogCapture log;
     engine::Runtime world;
