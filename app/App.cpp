@@ -10,9 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/i18n/Localization.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
-#include "engine/i18n/Localization.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace app {
@@ -20,7 +20,9 @@ namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 constexpr const char* kLanguageKey = "Language";
-extern "C" void OnStopSignal(int) { g_stopRequested = 1; }
+extern "C" void OnStopSignal(int) {
+    g_stopRequested = 1;
+}
 
 // SIGINT and SIGTERM ask the loop to stop for as long as a run lasts.
 struct StopSignals {
@@ -129,7 +131,8 @@ int Run(const AppOptions& options) {
              engine::KeyValueStore::Current().SetString(kLanguageKey, code);
              engine::KeyValueStore::Current().Save();
          }});
-    engine::RandomStreams::SeedAll(options.seedGiven ? options.seed : static_cast<uint64_t>(std::random_device{}()));
+    engine::RandomStreams::SeedAll(options.seedGiven ? options.seed
+                                                     : static_cast<uint64_t>(std::random_device{}()));
 
     std::unique_ptr<engine::IPlatform> platform;
     if (!options.headless) {

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,19 @@ EventSystem* EventSystem::Ensure(Runtime& runtime) {
     return o->AddComponent<EventSystem>();
 }
 
+namespace {
+
+// Every active filter from the graphic's object up to the root must accept the point.
+bool PassesRaycastFilters(const SceneObject* start, Vector2 point) {
+    for (const SceneObject* o = start; o; o = o->Parent())
+        for (auto& c : o->Components())
+            if (auto* f = dynamic_cast<const ICanvasRaycastFilter*>(c.get()); f && c->IsActiveAndEnabled())
+                if (!f->IsRaycastLocationValid(point)) return false;
+    return true;
+}
+
+}  // namespace
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
     std::vector<RaycastResult> hits;
     if (!_runtime) return hits;
@@ -84,6 +98,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
                 s.canvas ? s.canvas->GetSceneObject()->GetComponent<GraphicRaycaster>() : nullptr;
             if (!raycaster || !raycaster->Enabled()) return;
             if (!g.Raycast(point)) return;
+            if (!PassesRaycastFilters(g.GetSceneObject(), point)) return;
             inLayer.push_back({Ref<SceneObject>(g.GetSceneObject()), &g, layer->EffectiveSortingOrder()});
         });
         hits.insert(hits.end(), inLayer.rbegin(), inLayer.rend());

@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextMaterial.h"
 
 namespace engine {
 
@@ -35,6 +37,8 @@ public:
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    // Its own style material; none means the font's default.
+    std::shared_ptr<TextMaterial> fontSharedMaterial;
 
     const std::string& GetText() const { return _text; }
     // Malformed UTF-8 is repaired (U+FFFD) so it never reaches the font renderer.

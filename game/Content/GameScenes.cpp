@@ -3,6 +3,7 @@
 #include "Content/HubContent.h"
 #include "Content/PopupLayer.h"
 #include "Content/SoundWiring.h"
+#include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
@@ -31,6 +32,7 @@ void BuildRootObject(engine::SceneObject& obj) {
     BuildHub(obj, *inspector);
     BuildPopupLayer(obj, *inspector);
     WireSoundManager(obj, *inspector);
+    BuildTutorialOverlay(obj, *inspector);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +19,8 @@ struct RunResult {
 
 // Runs the real executable; stderr is captured through a temporary file.
 RunResult RunCastle(const std::string& args) {
-    auto errFile = std::filesystem::temp_directory_path() / ("castle-err-" + std::to_string(getpid()) + ".txt");
+    auto errFile =
+        std::filesystem::temp_directory_path() / ("castle-err-" + std::to_string(getpid()) + ".txt");
     std::string cmd = std::string(CASTLE_BINARY) + " " + args + " >/dev/null 2>" + errFile.string();
     int status = std::system(cmd.c_str());
     RunResult r;
@@ -36,7 +36,8 @@ RunResult RunCastle(const std::string& args) {
 }
 
 std::string TempDir(const char* tag) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("castle-") + tag + "-" + std::to_string(getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string("castle-") + tag + "-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     return dir.string();
 }
@@ -46,7 +47,8 @@ bool EveryLineHasALevelLetter(const std::string& text) {
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         std::string line = text.substr(start, end - start);
-        if (line.size() < 2 || (line[0] != 'I' && line[0] != 'W' && line[0] != 'E') || line[1] != ' ') return false;
+        if (line.size() < 2 || (line[0] != 'I' && line[0] != 'W' && line[0] != 'E') || line[1] != ' ')
+            return false;
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -65,13 +67,15 @@ TEST(AppTest, HeadlessRunOf600FramesExitsCleanly) {
 
 TEST(AppTest, CommandLineIsCheckedAndHelpIsShown) {
     std::string error;
-    auto ok = app::ParseArguments({"--headless", "--frames", "5", "--seed", "9", "--data-dir", "/tmp/x"}, error);
+    auto ok =
+        app::ParseArguments({"--headless", "--frames", "5", "--seed", "9", "--data-dir", "/tmp/x"}, error);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(ok->headless);
     EXPECT_EQ(ok->frames, 5);
     EXPECT_EQ(ok->seed, 9u);
     EXPECT_EQ(ok->dataDir, "/tmp/x");
-    for (auto bad : std::vector<std::vector<std::string>>{{"--frames"}, {"--frames", "-3"}, {"--frames", "x"}, {"--bogus"}})
+    for (auto bad : std::vector<std::vector<std::string>>{
+             {"--frames"}, {"--frames", "-3"}, {"--frames", "x"}, {"--bogus"}})
         EXPECT_FALSE(app::ParseArguments(bad, error)) << bad[0];
     EXPECT_EQ(RunCastle("--help").exitCode, 0);
     EXPECT_EQ(RunCastle("--frames abc").exitCode, 2);
@@ -83,7 +87,8 @@ TEST(AppTest, TerminationSignalQuitsTheCleanWay) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         std::freopen("/dev/null", "w", stderr);
-        execl(CASTLE_BINARY, CASTLE_BINARY, "--headless", "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
+        execl(CASTLE_BINARY, CASTLE_BINARY, "--headless", "--data-dir", dir.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     usleep(1000 * 1000);  // sanitizer builds start slowly

@@ -5,6 +5,8 @@
 #include "JQ/Managers/Manager_ButtonListener.h"
 #include "JQ/Managers/Manager_Countdown.h"
 #include "JQ/Managers/Manager_Data.h"
+#include "JQ/Managers/Manager_Force.h"
+#include "JQ/Managers/Manager_Notificaion.h"
 #include "JQ/Managers/Manager_Parameter.h"
 #include "JQ/Managers/Manager_ResourceAsset.h"
 #include "JQ/Managers/Manager_Roll.h"
@@ -42,9 +44,9 @@ void JQ_Inspector::Awake() {
     add(Own<Manager_Data>(Managers::Get<Manager_ResourceAsset>()));  // 4
     add(Own<Manager_Countdown>());  // 5
     add(signal);  // 6
-    // 7 Manager_Notificaion
+    add(Own<Manager_Notificaion>());  // 7
     add(Own<Manager_Atlas>(Managers::Get<Manager_ResourceAsset>()));  // 8
-    // 9 Manager_Force
+    add(Own<Manager_Force>(signal));  // 9
     add(Own<Manager_ButtonListener>());  // 10
     add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));  // 11
     add(Wired(pool, "pool"));  // 12

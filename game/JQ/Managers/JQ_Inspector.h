@@ -16,6 +16,7 @@ class Manager_FloatText;
 class Manager_UI;
 class Manager_Popup;
 class SoundManager;
+class UITutorial;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
 // their lifecycle. Lives on an object that survives every scene load.
@@ -31,6 +32,8 @@ public:
     engine::Ref<Manager_Popup> popup;
     // Music and effects: a scene component, initialised here but not a registered manager.
     engine::Ref<SoundManager> soundManager;
+    // The tutorial overlay, wired with the scene; the root never reads it.
+    engine::Ref<UITutorial> uiTutorial;
 
     void Awake() override;
     void Start() override;

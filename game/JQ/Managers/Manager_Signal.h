@@ -55,7 +55,8 @@ public:
     }
     template <class T>
     void Subscribe(void (*fn)(const T&), int priority = 0) {
-        SubscribeInternal(typeid(T), Wrap<T>([fn](const T& s) { fn(s); }), HandlerToken::Function(fn), priority, {});
+        SubscribeInternal(typeid(T), Wrap<T>([fn](const T& s) { fn(s); }), HandlerToken::Function(fn),
+                          priority, {});
     }
     template <class T>
     void Subscribe(HandlerToken token, std::function<void(const T&)> fn, int priority = 0,
@@ -64,7 +65,8 @@ public:
     }
     template <class T, class C>
     void SubscribeAsync(C* target, engine::Task<void> (C::*method)(const T&), int priority = 0) {
-        SubscribeInternal(typeid(T), WrapAsync<T>([target, method](const T& s) { return (target->*method)(s); }),
+        SubscribeInternal(typeid(T),
+                          WrapAsync<T>([target, method](const T& s) { return (target->*method)(s); }),
                           HandlerToken::Member(target, method), priority, OwnerOf(target));
     }
     template <class T, class C>
@@ -173,11 +175,14 @@ private:
     }
     template <class C>
     static engine::Object* OwnerOf(C* target) {
-        if constexpr (std::is_base_of_v<engine::Object, C>) return target;
-        else return nullptr;
+        if constexpr (std::is_base_of_v<engine::Object, C>)
+            return target;
+        else
+            return nullptr;
     }
     static engine::Task<void> ContinueDelivery(std::vector<SubscriptionItem> items, size_t next,
-                                               engine::Task<void> pending, std::shared_ptr<const Signal<>> signal);
+                                               engine::Task<void> pending,
+                                               std::shared_ptr<const Signal<>> signal);
 
     std::unordered_map<std::type_index, Table> _subscribeMap;
 };

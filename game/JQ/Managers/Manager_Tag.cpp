@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "JQ/UI/UITag.h"
 #include "engine/scene/Runtime.h"
 
 namespace JQ {
@@ -30,6 +31,10 @@ engine::Task<engine::Ref<engine::SceneObject>> Manager_Tag::GetAsync(std::string
     if (!_map.count(key)) throw std::out_of_range("[JQ] No tagged object under the key " + key);
     co_return engine::Ref<engine::SceneObject>(Get(key, index));
 }
+
+void Manager_Tag::Add(const UITag& tag) { Add(tag.Key(), tag.GetSceneObject()); }
+
+void Manager_Tag::Remove(const UITag& tag) { Remove(tag.Key(), tag.GetSceneObject()); }
 
 void Manager_Tag::Add(const std::string& key, engine::SceneObject* obj) {
     auto& list = _map[key];

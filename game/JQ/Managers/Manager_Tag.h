@@ -9,6 +9,8 @@
 
 namespace JQ {
 
+class UITag;
+
 // Scene objects listed under text keys by the tagged UI elements that carry them.
 class Manager_Tag : public IManager {
 public:
@@ -27,13 +29,17 @@ public:
     // Get does. Fails with std::out_of_range when the key never came.
     engine::Task<engine::Ref<engine::SceneObject>> GetAsync(std::string key, int index);
 
-    // Called by a tagged element with its key and its own object when it is created and destroyed.
-    void Add(const std::string& key, engine::SceneObject* obj);
-    void Remove(const std::string& key, engine::SceneObject* obj);
+    // A tagged element lists its own object under its key when it is created and takes it off
+    // when it is destroyed. Listing an object twice keeps one entry; an emptied key goes away.
+    void Add(const UITag& tag);
+    void Remove(const UITag& tag);
 
     static constexpr double GetAsyncTimeoutSeconds = 10.0;
 
 private:
+    void Add(const std::string& key, engine::SceneObject* obj);
+    void Remove(const std::string& key, engine::SceneObject* obj);
+
     std::map<std::string, List> _map;
 };
 

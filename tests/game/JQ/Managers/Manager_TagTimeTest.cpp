@@ -4,6 +4,7 @@
 
 #include "JQ/Managers/Manager_Tag.h"
 #include "JQ/Managers/Manager_Time.h"
+#include "JQ/UI/UITag.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Runtime.h"
 
@@ -14,15 +15,24 @@ namespace {
 
 class Marker : public engine::Component {};
 
+// A tag whose key is set after it woke, so it stays out of any registry until handed over.
+UITag& TagOn(SceneObject* obj, const std::string& key) {
+    auto* tag = obj->AddComponent<UITag>();
+    tag->key = key;
+    return *tag;
+}
+
 TEST(TagTest, AddsOnceRemovesToEmptyAndAnswersOnlyInRange) {
     engine::Runtime rt;
     Manager_Tag tags;
     SceneObject* a = rt.CreateObject("a");
     SceneObject* b = rt.CreateObject("b");
     b->AddComponent<Marker>();
-    tags.Add("btn", a);
-    tags.Add("btn", a);
-    tags.Add("btn", b);
+    UITag& ta = TagOn(a, "btn");
+    UITag& tb = TagOn(b, "btn");
+    tags.Add(ta);
+    tags.Add(ta);
+    tags.Add(tb);
     ASSERT_NE(tags["btn"], nullptr);
     EXPECT_EQ(tags["btn"]->size(), 2u);
     EXPECT_EQ(tags.Get("btn", 0), a);
@@ -31,11 +41,11 @@ TEST(TagTest, AddsOnceRemovesToEmptyAndAnswersOnlyInRange) {
     for (int index : {-1, 2}) EXPECT_EQ(tags.Get("btn", index), nullptr) << index;
     EXPECT_EQ(tags.Get("other", 0), nullptr);
 
-    tags.Remove("btn", a);
+    tags.Remove(ta);
     EXPECT_EQ(tags.Get("btn", 0), b);
-    tags.Remove("btn", b);
+    tags.Remove(tb);
     EXPECT_EQ(tags["btn"], nullptr);
-    tags.Remove("btn", b);  // absent key: nothing happens
+    tags.Remove(tb);  // absent key: nothing happens
 }
 
 TEST(TagTest, GetAsyncWaitsForTheKeyAndGivesUpAfterTenSeconds) {
@@ -46,7 +56,7 @@ TEST(TagTest, GetAsyncWaitsForTheKeyAndGivesUpAfterTenSeconds) {
     auto never = tags.GetAsync("never", 0);
     for (int i = 0; i < 30; ++i) rt.Step();
     EXPECT_FALSE(found.IsCompleted());
-    tags.Add("late", a);
+    tags.Add(TagOn(a, "late"));
     rt.Step();
     rt.Step();
     ASSERT_TRUE(found.IsCompleted());
