@@ -7,6 +7,7 @@
 #include "JQ/Managers/Scene/Manager_FloatText.h"
 #include "JQ/Managers/Scene/Manager_UI.h"
 #include "JQ/UI/UICurrency.h"
+#include "JQ/UI/UIItem.h"
 #include "UI/Popup_Reward.h"
 #include "UI/RewardItem.h"
 #include "engine/anim/Animator.h"
@@ -99,7 +100,12 @@ void BuildCurrency(engine::SceneObject& obj, JQ::CurrencyType type) {
 void BuildFlyIcon(engine::SceneObject& obj) {
     obj.AddComponent<engine::RectTransform>();
     Place(&obj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {56, 56});
-    obj.AddComponent<engine::Image>();
+    // The picture is a child, so a flight's own image scale and the icon's scale animation stack.
+    auto* iconObj = engine::CreateUIObject("Icon", &obj);
+    Stretch(iconObj);
+    auto* image = iconObj->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    obj.AddComponent<JQ::UIItem>()->images.items.push_back({0, image});
 }
 
 void BuildFloatText(engine::SceneObject& obj) {
@@ -116,6 +122,7 @@ void BuildFloatText(engine::SceneObject& obj) {
     auto* txt = AddText(&obj, "Text", 26, engine::TextAnchor::MiddleCenter);
     txt->raycastTarget = false;
     Stretch(txt->GetSceneObject());
+    obj.AddComponent<JQ::UIItem>()->texts.items.push_back({0, txt});
 }
 
 engine::Button* AddButton(engine::SceneObject* parent, const std::string& name, const std::string& sprite,

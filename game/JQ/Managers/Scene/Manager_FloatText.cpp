@@ -2,7 +2,7 @@
 
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
-#include "JQ/UI/UIWidgets.h"
+#include "JQ/UI/UIItem.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,7 +31,8 @@ void Manager_FloatText::Init(const std::string& text, engine::Vector3 startPos, 
 engine::Task<void> Manager_FloatText::StartMove(engine::SceneObject* item, const std::string& text,
                                                 engine::Vector3 startPos, float offsetY) {
     if (!item) return engine::Task<void>::CompletedTask();
-    if (auto* txt = UIWidgets::GetText(item, 0)) txt->SetText(text);
+    if (auto* ui = item->GetComponent<UIItem>())
+        if (auto* txt = ui->Get<engine::Text>(0)) txt->SetText(text);
     engine::Transform& tr = item->GetTransform();
     tr.localPosition = startPos;
     item->SetActive(true);

@@ -8,6 +8,7 @@
 #include "JQ/Managers/Ads/InstantAdProvider.h"
 #include "JQ/Managers/Manager_Atlas.h"
 #include "JQ/Managers/Manager_Data.h"
+#include "JQ/Managers/Manager_Notificaion.h"
 #include "JQ/Managers/Manager_Parameter.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
@@ -17,7 +18,7 @@
 #include "JQ/Managers/Scene/Manager_FloatText.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
 #include "JQ/Managers/Scene/Manager_Popup.h"
-#include "JQ/UI/UIWidgets.h"
+#include "JQ/UI/UIItem.h"
 #include "UI/Popup_Reward.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -59,6 +60,7 @@ void Manager_UI::InAwake() {
     SaveMgr = Managers::Get<Manager_Save>();
     PopupMg = Managers::Get<Manager_Popup>();
     SignalMgr = Managers::Get<Manager_Signal>();
+    NotificaionMgr = Managers::Get<Manager_Notificaion>();
     TaskMgr = Managers::Get<Manager_Task>();
 }
 
@@ -196,7 +198,8 @@ void Manager_UI::Fly(FlyStyle* style) {
     for (int i = 0; i < n; ++i) {
         engine::SceneObject* icon = pool->Pop(FlyIconPool, &flyTemplate, flyParent.Get());
         if (!icon) continue;
-        if (engine::Image* image = UIWidgets::GetImage(icon, 0)) {
+        UIItem* item = icon->GetComponent<UIItem>();
+        if (engine::Image* image = item ? item->Get<engine::Image>(0) : nullptr) {
             image->SetSprite(style->Sprite ? &*style->Sprite : nullptr);
             if (style->Scale) image->GetSceneObject()->GetTransform().localScale = *style->Scale;
         }

@@ -25,6 +25,7 @@ namespace JQ {
 
 class Manager_Atlas;
 class Manager_Data;
+class Manager_Notificaion;
 class Manager_FloatText;
 class Manager_Parameter;
 class Manager_Pool;
@@ -74,6 +75,7 @@ public:
     Manager_Save* SaveMgr = nullptr;
     Manager_Signal* SignalMgr = nullptr;
     Manager_Task* TaskMgr = nullptr;
+    Manager_Notificaion* NotificaionMgr = nullptr;
 
     bool IsReturnLevelPopup = false;
     bool IsLoading = false;

@@ -9,6 +9,7 @@
 #include "JQ/Expansion/Expansion_Format.h"
 #include "JQ/Managers/Ads/ScriptedAdProvider.h"
 #include "JQ/Managers/JQ_Inspector.h"
+#include "JQ/Managers/Scene/Manager_Popup.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "game/JQ/Managers/HubFixture.h"
@@ -349,6 +350,8 @@ TEST_F(HubClockTest, TheRealRootWiresTheHubAndTheFloatingTextsAtTheirPositions) 
     ASSERT_NE(hubUi, nullptr);
     EXPECT_NE(hubUi->FloatTextMg.Get(), nullptr);
     EXPECT_NE(hubUi->SaveMgr, nullptr);
+    EXPECT_NE(hubUi->NotificaionMgr, nullptr);
+    EXPECT_NE(hubUi->PopupMg.Get(), nullptr);
     EXPECT_GT(hubUi->RealScreenResolution.x, 0);
     world.Step();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);

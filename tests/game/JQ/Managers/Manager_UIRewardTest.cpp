@@ -8,6 +8,7 @@
 #include "JQ/Managers/Manager_ResourceAsset.h"
 #include "JQ/Managers/Scene/Manager_Popup.h"
 #include "JQ/UI/UICurrency.h"
+#include "JQ/UI/UIItem.h"
 #include "UI/Popup_Reward.h"
 #include "UI/RewardItem.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -71,7 +72,9 @@ protected:
         ui->flyTemplate = {"FlyIcon",
                            [](engine::SceneObject& o) {
                                o.AddComponent<engine::RectTransform>();
-                               o.AddComponent<engine::Image>();
+                               auto* image =
+                                   engine::CreateUIObject("Icon", &o)->AddComponent<engine::Image>();
+                               o.AddComponent<UIItem>()->images.items.push_back({0, image});
                            },
                            false};
         ui->flyParent = flyLayer;
@@ -122,6 +125,7 @@ TEST_F(RewardTest, FlightLandsEveryIconOnUnscaledTimeThenCompletesOnce) {
     style.End = {600, 400, 0};
     style.OnSingleCompleted = [&] { ++landed; };
     style.OnCompleted = [&] { ++completed; };
+    style.Scale = engine::Vector3{1.5f, 1.5f, 1};
     ui->Fly(&style);
     ASSERT_TRUE(style.Sprite.has_value());
     EXPECT_EQ(style.Sprite->name, "Gold");  // the default icon
@@ -129,7 +133,9 @@ TEST_F(RewardTest, FlightLandsEveryIconOnUnscaledTimeThenCompletesOnce) {
     EXPECT_GE(n, 5);
     EXPECT_LE(n, 8);
     for (const auto& icon : flyLayer->Children()) {
-        EXPECT_EQ(icon->GetComponent<engine::Image>()->GetSprite()->name, "Gold");
+        auto* image = icon->GetComponent<UIItem>()->Get<engine::Image>(0);
+        EXPECT_EQ(image->GetSprite()->name, "Gold");
+        EXPECT_EQ(image->GetSceneObject()->GetTransform().localScale.x, 1.5f);
         EXPECT_EQ(icon->GetTransform().localScale.x, 0);
     }
     // Icon i lands at 0.1 i + 0.7 s; the last at 0.1 (n - 1) + 0.7 s.

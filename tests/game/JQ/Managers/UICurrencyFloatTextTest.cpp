@@ -6,6 +6,7 @@
 #include "JQ/Expansion/Expansion_Format.h"
 #include "JQ/Expansion/Expansion_Term.h"
 #include "JQ/UI/UICurrency.h"
+#include "JQ/UI/UIItem.h"
 #include "engine/resources/TemplateRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -105,7 +106,9 @@ protected:
                                    [](engine::SceneObject& o) {
                                        o.AddComponent<engine::RectTransform>();
                                        o.AddComponent<engine::CanvasGroup>()->alpha = 0;
-                                       engine::CreateUIObject("Text", &o)->AddComponent<engine::Text>();
+                                       auto* text =
+                                           engine::CreateUIObject("Text", &o)->AddComponent<engine::Text>();
+                                       o.AddComponent<UIItem>()->texts.items.push_back({0, text});
                                    },
                                    false};
         floatText->textParent = layer;
