@@ -1,7 +1,8 @@
 #include "Content/GameScenes.h"
 
-#include "Content/SoundWiring.h"
+#include "Content/HubContent.h"
 #include "Content/PopupLayer.h"
+#include "Content/SoundWiring.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
@@ -28,9 +29,9 @@ void BuildRootObject(engine::SceneObject& obj) {
 
     auto* stateObj = rt->CreateObject("Manager_BackgroundState", &obj);
     inspector->backgroundState = stateObj->AddComponent<JQ::Manager_BackgroundState>();
-
-    WireSoundManager(obj, *inspector);
+    BuildHub(obj, *inspector);
     BuildPopupLayer(obj, *inspector);
+    WireSoundManager(obj, *inspector);
     BuildTutorialOverlay(obj, *inspector);
 }
 

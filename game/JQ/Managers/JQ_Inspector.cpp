@@ -16,8 +16,10 @@
 #include "JQ/Managers/Manager_Task.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
+#include "JQ/Managers/Scene/Manager_FloatText.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
 #include "JQ/Managers/Scene/Manager_Popup.h"
+#include "JQ/Managers/Scene/Manager_UI.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -51,15 +53,14 @@ void JQ_Inspector::Awake() {
     add(Own<Manager_Roll>());  // 13
     add(Wired(popup, "popup")->Init(Managers::Get<Manager_ResourceAsset>()));  // 14
     add(Wired(backgroundState, "backgroundState"));  // 15
-    // 16 Manager_FloatText
+    add(Wired(floatText, "floatText"));  // 16
     add(Own<Manager_Task>());  // 17
-    // 18 Manager_UI
+    add(Wired(ui, "ui"));  // 18
 
     _managers = Managers::GetAll();
     _hasManagers = true;
     for (auto* m : _managers) m->InAwake();
-    // The hub (18) goes in as the second argument once it is built.
-    Wired(soundManager, "soundManager")->Init(Managers::Get<Manager_Save>(), nullptr);
+    Wired(soundManager, "soundManager")->Init(Managers::Get<Manager_Save>(), Managers::Get<Manager_UI>());
 }
 
 void JQ_Inspector::Start() {

@@ -12,8 +12,10 @@ namespace JQ {
 class Manager_Signal;
 class Manager_BackgroundState;
 class Manager_Pool;
-class SoundManager;
+class Manager_FloatText;
+class Manager_UI;
 class Manager_Popup;
+class SoundManager;
 class UITutorial;
 
 // The composition root: builds the managers in their fixed order, registers them and drives
@@ -23,10 +25,13 @@ public:
     // Scene-wired managers (set on the template before the root wakes).
     engine::Ref<Manager_BackgroundState> backgroundState;
     engine::Ref<Manager_Pool> pool;
-    // Music and effects: a scene component, initialised here but not a registered manager.
-    engine::Ref<SoundManager> soundManager;
+    // The UI hub and the floating texts.
+    engine::Ref<Manager_FloatText> floatText;
+    engine::Ref<Manager_UI> ui;
     // The popup stack (initialised with the resource registry at start-up).
     engine::Ref<Manager_Popup> popup;
+    // Music and effects: a scene component, initialised here but not a registered manager.
+    engine::Ref<SoundManager> soundManager;
     // The tutorial overlay, wired with the scene; the root never reads it.
     engine::Ref<UITutorial> uiTutorial;
 
