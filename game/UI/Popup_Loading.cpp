@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "JQ/Managers/Managers.h"
+#include "JQ/Managers/Scene/Manager_UI.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -23,8 +25,8 @@ void Popup_Loading::Awake() {
 }
 
 void Popup_Loading::SetLoading(bool loading) {
-    // Manager_UI.IsLoading once the hub is on main.
     _isLoading = loading;
+    if (auto* ui = Managers::Get<Manager_UI>()) ui->IsLoading = loading;
 }
 
 std::string Popup_Loading::PercentText(float progress) {

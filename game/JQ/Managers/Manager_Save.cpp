@@ -1,5 +1,7 @@
 #include "JQ/Managers/Manager_Save.h"
 
+#include "JQ/Managers/Manager_Time.h"
+
 #include <algorithm>
 
 #include "JQ/Constants/Const.h"
@@ -7,6 +9,7 @@
 #include "JQ/Expansion/Expansion_AES.h"
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Signal.h"
+#include "JQ/Managers/Manager_Time.h"
 #include "JQ/Managers/Save/SaveSerializer.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -98,7 +101,7 @@ void Manager_Save::StartOverKeeping(const std::string& text) {
 std::string Manager_Save::KeepCorruptCopy(const std::string& text) {
     try {
         auto& store = Store();
-        const std::string base = CORRUPT_KEY_PREFIX + engine::DateTime::Now().ToString("yyyyMMddHHmmss");
+        const std::string base = CORRUPT_KEY_PREFIX + Manager_Time::Now().ToString("yyyyMMddHHmmss");
         std::string key = base;
         for (int n = 1; store.HasKey(key); ++n) key = base + "_" + std::to_string(n);
         store.SetString(key, text);
@@ -168,7 +171,7 @@ void Manager_Save::NewPlayer() {
     Save.MusicOn = true;
     Save.SoundOn = true;
     Save.SelectedRoleIds = {Const::Role_Keys[0], Const::Role_Keys[1]};
-    const engine::DateTime now = engine::DateTime::Now();
+    const engine::DateTime now = Manager_Time::Now();
     const engine::DateTime today = now.Date();
     Save.EnergyRefreshTime = now;
     AddCurrency(CurrencyType::Energy, CommonValue("MaxEnergy"), true);
@@ -234,7 +237,7 @@ void Manager_Save::OfflineEnergy() {
     int64_t balance = GetCurrency(CurrencyType::Energy);
     if (balance >= max) return;
     const int64_t step = stepSeconds * engine::TimeSpan::TicksPerSecond;
-    const int64_t elapsed = (engine::DateTime::Now() - Save.EnergyRefreshTime).Ticks();
+    const int64_t elapsed = (Manager_Time::Now() - Save.EnergyRefreshTime).Ticks();
     if (elapsed < step) return;
     // One point per whole step, up to the cap; the rest of the time carries over.
     const int64_t points = std::min(elapsed / step, max - balance);
@@ -351,7 +354,7 @@ bool Manager_Save::UseCurrency(CurrencyType currencyType, int64_t amount) {
     if (balance < amount) return false;
     balance -= amount;
     // Spending restarts the regeneration period.
-    if (currencyType == CurrencyType::Energy) Save.EnergyRefreshTime = engine::DateTime::Now();
+    if (currencyType == CurrencyType::Energy) Save.EnergyRefreshTime = Manager_Time::Now();
     Fire(Signal_RefreshCurrency(currencyType));
     return true;
 }
