@@ -15,6 +15,7 @@
 #include "JQ/Managers/Manager_Tag.h"
 #include "JQ/Managers/Manager_Task.h"
 #include "JQ/Managers/Managers.h"
+#include "JQ/Managers/NativeBridge/NativeBridge.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_FloatText.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
@@ -65,7 +66,7 @@ void JQ_Inspector::Awake() {
 
 void JQ_Inspector::Start() {
     for (auto* m : _managers) m->InStart();
-    // NativeBridge.Initialize(ui) once the bridge exists.
+    NativeBridge::Instance()->Initialize(ui.Get());
 }
 
 void JQ_Inspector::Update() {
