@@ -10,7 +10,8 @@ public:
     // Hands the host the running application (the host's "init").
     virtual void Init() = 0;
     // One call into the host (the host's "call").
-    virtual void Call(const std::string& className, const std::string& methodName, const std::string& arg) = 0;
+    virtual void Call(const std::string& className, const std::string& methodName,
+                      const std::string& arg) = 0;
 };
 
 }  // namespace JQ

@@ -149,7 +149,8 @@ void NativeBridge::OnNativeResponse(const std::string& message) {
     try {
         std::optional<ResponseMessage> response = ParseResponse(message);
         if (!response) return;
-        const std::string fields = "adStyleType:" + response->adStyleType + ",adStyleEvent:" + response->adStyleEvent;
+        const std::string fields =
+            "adStyleType:" + response->adStyleType + ",adStyleEvent:" + response->adStyleEvent;
         Log::Info("收到消息," + fields);
         if (response->adStyleType == "1" && response->adStyleEvent == "qov_video_ad_play_end") {
             if (OnRewardedAdSuccess.HasSubscribers()) OnRewardedAdSuccess.Invoke();
@@ -202,21 +203,40 @@ void NativeBridge::BridgeSelfTest() {
 void NativeBridge::HandleSuccessResponse(const std::string& actionResult) {
     if (actionResult.empty()) return;
     Log::Info("处理action_result: " + actionResult);
-    if (actionResult == "init_success") OnInitSuccess();
-    else if (actionResult == "ADJUST_INTERSTITIAL_START_EVENT_success") OnAdjustInterstitialStartEventSuccess();
-    else if (actionResult == "ADJUST_GAME_LAUNCH_EVENT_success") OnAdjustGameLaunchEventSuccess();
-    else if (actionResult == "ADJUST_REWARDED_START_EVENT_success") OnAdjustRewardedStartEventSuccess();
-    else if (actionResult == "ADJUST_REWARDED_END_EVENT_success") OnAdjustRewardedEndEventSuccess();
-    else if (actionResult == "ADJUST_CLICK_EVENT_success") OnAdjustClickEventSuccess();
-    else Log::Info("未知action_result: " + actionResult);
+    if (actionResult == "init_success")
+        OnInitSuccess();
+    else if (actionResult == "ADJUST_INTERSTITIAL_START_EVENT_success")
+        OnAdjustInterstitialStartEventSuccess();
+    else if (actionResult == "ADJUST_GAME_LAUNCH_EVENT_success")
+        OnAdjustGameLaunchEventSuccess();
+    else if (actionResult == "ADJUST_REWARDED_START_EVENT_success")
+        OnAdjustRewardedStartEventSuccess();
+    else if (actionResult == "ADJUST_REWARDED_END_EVENT_success")
+        OnAdjustRewardedEndEventSuccess();
+    else if (actionResult == "ADJUST_CLICK_EVENT_success")
+        OnAdjustClickEventSuccess();
+    else
+        Log::Info("未知action_result: " + actionResult);
 }
 
-void NativeBridge::OnInitSuccess() { Log::Info("初始化成功！开始游戏逻辑..."); }
-void NativeBridge::OnAdjustInterstitialStartEventSuccess() { Log::Info("插页广告开始事件上报成功"); }
-void NativeBridge::OnAdjustGameLaunchEventSuccess() { Log::Info("游戏启动事件上报成功"); }
-void NativeBridge::OnAdjustRewardedStartEventSuccess() { Log::Info("激励视频开始事件上报成功"); }
-void NativeBridge::OnAdjustRewardedEndEventSuccess() { Log::Info("激励视频结束事件上报成功"); }
-void NativeBridge::OnAdjustClickEventSuccess() { Log::Info("点击事件上报成功"); }
+void NativeBridge::OnInitSuccess() {
+    Log::Info("初始化成功！开始游戏逻辑...");
+}
+void NativeBridge::OnAdjustInterstitialStartEventSuccess() {
+    Log::Info("插页广告开始事件上报成功");
+}
+void NativeBridge::OnAdjustGameLaunchEventSuccess() {
+    Log::Info("游戏启动事件上报成功");
+}
+void NativeBridge::OnAdjustRewardedStartEventSuccess() {
+    Log::Info("激励视频开始事件上报成功");
+}
+void NativeBridge::OnAdjustRewardedEndEventSuccess() {
+    Log::Info("激励视频结束事件上报成功");
+}
+void NativeBridge::OnAdjustClickEventSuccess() {
+    Log::Info("点击事件上报成功");
+}
 
 void NativeBridge::TestUpdatePopup() {
     ShowUpdatePopup(false, {});
@@ -224,7 +244,8 @@ void NativeBridge::TestUpdatePopup() {
 
 engine::Task<void> NativeBridge::DelayedCallExample() {
     NativeBridge* self = this;
-    co_await engine::WaitUntil([self] { return self->isInitialized; }, engine::CancellationToken::BoundTo(this));
+    co_await engine::WaitUntil([self] { return self->isInitialized; },
+                               engine::CancellationToken::BoundTo(this));
     Call("com.brel.brelsdk.demo.TestNativeBridge", "doSomething", "Hi from Kivra!");
 }
 

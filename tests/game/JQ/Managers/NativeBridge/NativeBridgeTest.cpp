@@ -28,8 +28,10 @@ struct RecordingUrlOpener : IUrlOpener {
     void OpenURL(const std::string& url) override { opened.push_back(url); }
 };
 
-const std::string SdkInit = R"({"adStyleType":0,"adStyleTypeDesc":"QovSDK初始化","adStyleEvent":qov_sdk_init})";
-const std::string GameLaunch = R"({"adStyleType":6,"adStyleTypeDesc":"游戏启动","adStyleEvent":qov_game_launch})";
+const std::string SdkInit =
+    R"({"adStyleType":0,"adStyleTypeDesc":"QovSDK初始化","adStyleEvent":qov_sdk_init})";
+const std::string GameLaunch =
+    R"({"adStyleType":6,"adStyleTypeDesc":"游戏启动","adStyleEvent":qov_game_launch})";
 
 // The start-up scene with the real root; the bridge gets recording host and opener before the
 // root's first frame initialises it.
@@ -65,13 +67,17 @@ TEST_F(NativeBridgeTest, StartUpSendsSdkInitAtOnceAndGameLaunchFiveSecondsLater)
     rt().Step();  // the root's first frame
     ASSERT_TRUE(bridge->IsInitialized());
     EXPECT_EQ(host->events, (std::vector<std::string>{"init", "call " + SdkInit}));
-    EXPECT_EQ(host->calls[0], (RecordingHostBridge::HostCall{NativeBridge::BridgeClass, "mainController", SdkInit}));
+    EXPECT_EQ(host->calls[0],
+              (RecordingHostBridge::HostCall{NativeBridge::BridgeClass, "mainController", SdkInit}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "[NativeBridge]初始化完成"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "发送消息：" + SdkInit));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "[NativeBridge] 调用：com.qov.kivra.nativebridge.QovBridgeManager."
-                                             "mainController(" + SdkInit + ")"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "[NativeBridge] 调用 Android 方法: "
-                                             "com.qov.kivra.nativebridge.QovBridgeManager.mainController"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info,
+                             "[NativeBridge] 调用：com.qov.kivra.nativebridge.QovBridgeManager."
+                             "mainController(" +
+                                 SdkInit + ")"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info,
+                             "[NativeBridge] 调用 Android 方法: "
+                             "com.qov.kivra.nativebridge.QovBridgeManager.mainController"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "发送 init"));
 
     // 5 s of scaled time on the 1/60 s step: 300 frames after the first one, give or take one.
@@ -211,8 +217,9 @@ TEST_F(NativeBridgeTest, MalformedOrEmptyMessagesOnlyLog) {
         LogCapture log;
         Send(R"({"adStyleType":1,"adStyleEvent":"qov_update_version"})");
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "解析消息失败: field 'adStyleType' is not a string, 原始消息: "
-                                                  R"({"adStyleType":1,"adStyleEvent":"qov_update_version"})"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 "解析消息失败: field 'adStyleType' is not a string, 原始消息: "
+                                 R"({"adStyleType":1,"adStyleEvent":"qov_update_version"})"));
     }
     {
         LogCapture log;
@@ -230,7 +237,8 @@ TEST_F(NativeBridgeTest, FinishedAdvertRaisesTheEventOnlyForItsTypeAndEvent) {
     rt().Step();
     LogCapture log;
     Send(R"({"adStyleType":"1","adStyleEvent":"qov_video_ad_play_end"})");  // no subscriber: fine
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "触发成功事件,adStyleType:1,adStyleEvent:qov_video_ad_play_end"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Info, "触发成功事件,adStyleType:1,adStyleEvent:qov_video_ad_play_end"));
     int adverts = 0;
     int token = NativeBridge::OnRewardedAdSuccess.Subscribe([&] { ++adverts; });
     Send(R"({"adStyleType":"1","adStyleEvent":"qov_video_ad_play_end"})");
@@ -255,8 +263,10 @@ TEST_F(NativeBridgeTest, ForcedUpdateOpensTheDialogAndUpdateHandsTheOpenerTheUrl
     {
         LogCapture log;
         Send(R"({"adStyleType":"1","adStyleEvent":"qov_update_version","appVersionUrl":")" + url + "\"}");
-        EXPECT_TRUE(log.Contains(LogLevel::Info, "触发成功事件,准备强更弹窗,adStyleType:1,adStyleEvent:qov_update_version"));
-        EXPECT_TRUE(log.Contains(LogLevel::Info, "触发成功事件,强更弹窗打开,adStyleType:1,adStyleEvent:qov_update_version"));
+        EXPECT_TRUE(log.Contains(LogLevel::Info,
+                                 "触发成功事件,准备强更弹窗,adStyleType:1,adStyleEvent:qov_update_version"));
+        EXPECT_TRUE(log.Contains(LogLevel::Info,
+                                 "触发成功事件,强更弹窗打开,adStyleType:1,adStyleEvent:qov_update_version"));
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
     }
     EXPECT_EQ(adverts, 0);
@@ -288,7 +298,8 @@ TEST_F(NativeBridgeTest, ForcedUpdateOpensTheDialogAndUpdateHandsTheOpenerTheUrl
     LogCapture log;
     ASSERT_TRUE(input.PressButton("Btn_Yes"));
     EXPECT_EQ(opener->opened.size(), 1u);
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "[NativeBridge] update message has no store address"));
+    EXPECT_TRUE(
+        log.ContainsSubstring(LogLevel::Warning, "[NativeBridge] update message has no store address"));
 }
 
 TEST_F(NativeBridgeTest, UpdateMessageBeforeInitialisationIsLoggedAndIgnored) {
