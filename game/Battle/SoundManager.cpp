@@ -5,6 +5,7 @@
 #include "JQ/Managers/Manager_ResourceAsset.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Managers.h"
+#include "JQ/Managers/Scene/Manager_UI.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/FileAssets.h"

@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::AudioSource> musicSource;
     Manager_Save* manager_Save = nullptr;
     // Kept for the hub's own use; clip lookups go straight to the resource registry it leads to.
-    Manager_UI* manager_Ui = nullptr;
+    engine::Ref<Manager_UI> manager_Ui;
 
     // Called by the root after the managers' first step, before this component's first frame.
     void Init(Manager_Save* saveMg, Manager_UI* uiMg);

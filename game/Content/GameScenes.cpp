@@ -1,6 +1,7 @@
 #include "Content/GameScenes.h"
 
 #include "Content/HubContent.h"
+#include "Content/LoadingScreen.h"
 #include "Content/PopupLayer.h"
 #include "Content/SoundWiring.h"
 #include "Content/TutorialOverlay.h"
@@ -46,7 +47,10 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
-    runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) { BuildRoot(rt); });
+    runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) {
+        BuildRoot(rt);
+        BuildLoadingScreen(rt);
+    });
     runtime.RegisterScene(MainScene, [](engine::Runtime&) {});
     runtime.RegisterScene(GameScene, [](engine::Runtime&) {});
 }

@@ -90,7 +90,7 @@ TEST(CommonDialogScreenshot, MessageDialogIsLegibleInBothLanguages) {
         // Panel face (CommonBg's inner colour) and the dimmed screen around it.
         EXPECT_TRUE(near(PixelAt(s, 380, 300), {0x84, 0xab, 0xdc}));
         Rgb corner = PixelAt(s, 20, 20);
-        EXPECT_LT(corner.r + corner.g + corner.b, 120);
+        EXPECT_LT(corner.r + corner.g + corner.b, 250);  // well below the undimmed loading screen behind it
         // Dark glyphs of the message on the light panel, white glyphs of the title and captions.
         auto dark = [](Rgb p) { return p.r + p.g + p.b < 200; };
         auto white = [](Rgb p) { return p.r > 230 && p.g > 230 && p.b > 230; };
