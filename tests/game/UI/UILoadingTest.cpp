@@ -76,10 +76,10 @@ TEST(UILoadingScreen, WithoutABarTheSceneChangesAfterRealTimeAndTheLabelStaysUnt
     rt.SetTimeScale(0);  // real time drives it
     for (int i = 0; i < 179; ++i) rt.Step();
     EXPECT_FALSE(loaded);
-    rt.Step();
-    rt.Step();
-    EXPECT_TRUE(loaded);
     EXPECT_EQ(label->GetText(), "untouched");
+    rt.Step();
+    rt.Step();  // the load replaces the scene, label and all
+    EXPECT_TRUE(loaded);
 }
 
 TEST(UILoadingScreen, ArtworkFollowsTheScreenAspect) {
