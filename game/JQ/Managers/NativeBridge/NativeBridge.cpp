@@ -171,8 +171,9 @@ void NativeBridge::ShowUpdatePopup(bool openStore, const std::string& url) {
     if (!ui) throw std::runtime_error("the bridge has no UI hub yet");
     Manager_Popup* popups = ui->PopupMg.Get();
     if (!popups) throw std::runtime_error("the UI hub has no popup stack");
-    ui->IsLoading = true;
+    // The dialog first: if it cannot be shown, the loading screen must not wait for it forever.
     auto* dialog = popups->Show<Popup_Common2>(PopupKey::Popup_Common2, true);
+    ui->IsLoading = true;
     if (openStore && !urlOpener) urlOpener = std::make_shared<DesktopUrlOpener>();
     engine::Ref<Manager_UI> hub = ui;
     std::shared_ptr<IUrlOpener> opener = openStore ? urlOpener : nullptr;
