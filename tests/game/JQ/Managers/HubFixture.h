@@ -68,7 +68,8 @@ protected:
     // Local wall-clock time of the manual clock.
     void SetLocal(const engine::DateTime& local) { clock->SetUtcTicks(local.Ticks() - TestOffsetTicks); }
 
-    Manager_UI& MakeHub() {
+    // The managers the hub reads, a world with a pool and the UI canvas.
+    void MakeHubWorld() {
         MakeSave();
         Managers::Add(bus.get());
         Managers::Add(data.get());
@@ -82,6 +83,10 @@ protected:
         pool->obj_inactive = inactive;
         Managers::Add(pool);
         canvas = engine::CreateCanvasObject("UICanvas");
+    }
+
+    Manager_UI& MakeHub() {
+        MakeHubWorld();
         ui = rt->CreateObject("Manager_UI")->AddComponent<Manager_UI>();
         ui->UICanvas = canvas->GetComponent<engine::Canvas>();
         Managers::Add(ui);

@@ -48,19 +48,7 @@ protected:
         engine::TemplateRegistry::Reset();
     }
     void MakeHubWithPopups() {
-        MakeSave();
-        Managers::Add(bus.get());
-        Managers::Add(data.get());
-        Managers::Add(save.get());
-        rt = std::make_unique<engine::Runtime>();
-        auto* poolObj = rt->CreateObject("Manager_Pool");
-        pool = poolObj->AddComponent<Manager_Pool>();
-        pool->obj_active = rt->CreateObject("Active", poolObj);
-        auto* inactive = rt->CreateObject("Inactive", poolObj);
-        inactive->SetActive(false);
-        pool->obj_inactive = inactive;
-        Managers::Add(pool);
-        canvas = engine::CreateCanvasObject("UICanvas");
+        MakeHubWorld();
         popups = rt->CreateObject("Manager_Popup")->AddComponent<Manager_Popup>();
         popups->obj_root = canvas;
         popups->obj_active = engine::CreateUIObject("Active", canvas);
