@@ -144,7 +144,6 @@ int Run(const AppOptions& options) {
         platform = std::make_unique<engine::HeadlessPlatform>();
     }
 
-
     int exitCode = 0;
     {
         engine::Runtime runtime;

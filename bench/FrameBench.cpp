@@ -20,9 +20,9 @@ void BM_FrameStep10kComponents(benchmark::State& state) {
     }
     rt.Step();
     for (auto _ : state) rt.Step();
-    state.counters["per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameStep10kComponents)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,6 @@
-#include <dlfcn.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -183,7 +183,8 @@ void SilenceAlsa() {
     void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
     if (!lib) lib = dlopen("libasound.so.2", RTLD_LAZY);
     if (!lib) return;
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(&QuietAlsaError);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler")))
+        set(&QuietAlsaError);
 }
 }  // namespace
 

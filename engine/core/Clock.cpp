@@ -24,10 +24,14 @@ std::shared_ptr<IWallClock>& Current() {
 }
 }  // namespace
 
-const IWallClock& Clock::Get() { return *Current(); }
+const IWallClock& Clock::Get() {
+    return *Current();
+}
 void Clock::Set(std::shared_ptr<IWallClock> clock) {
     Current() = clock ? std::move(clock) : std::make_shared<SystemClock>();
 }
-void Clock::Reset() { Current() = std::make_shared<SystemClock>(); }
+void Clock::Reset() {
+    Current() = std::make_shared<SystemClock>();
+}
 
 }  // namespace engine

@@ -18,9 +18,12 @@ LogState& State() {
 
 char Log::LevelLetter(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return 'I';
-        case LogLevel::Warning: return 'W';
-        case LogLevel::Error: return 'E';
+        case LogLevel::Info:
+            return 'I';
+        case LogLevel::Warning:
+            return 'W';
+        case LogLevel::Error:
+            return 'E';
     }
     return '?';
 }
@@ -28,7 +31,8 @@ char Log::LevelLetter(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     if (s.stderrEnabled) {
-        std::fprintf(stderr, "%c %.*s\n", LevelLetter(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "%c %.*s\n", LevelLetter(level), static_cast<int>(message.size()),
+                     message.data());
     }
     if (s.sinks.empty()) return;
     std::string text(message);
@@ -44,9 +48,15 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
-void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
-bool Log::StderrEnabled() { return State().stderrEnabled; }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
+void Log::SetStderrEnabled(bool enabled) {
+    State().stderrEnabled = enabled;
+}
+bool Log::StderrEnabled() {
+    return State().stderrEnabled;
+}
 
 LogCapture::LogCapture(bool silenceStderr) : _previousStderr(Log::StderrEnabled()) {
     _sinkId = Log::AddSink([this](LogLevel level, const std::string& m) { _entries.push_back({level, m}); });

@@ -8,7 +8,9 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
@@ -43,8 +45,12 @@ int64_t Random::Range(int64_t minInclusive, int64_t maxExclusive) {
     return static_cast<int64_t>(static_cast<uint64_t>(minInclusive) + NextBelow(span));
 }
 
-float Random::NextFloat() { return static_cast<float>(NextU64() >> 40) * (1.0f / 16777216.0f); }
-double Random::NextDouble() { return static_cast<double>(NextU64() >> 11) * (1.0 / 9007199254740992.0); }
+float Random::NextFloat() {
+    return static_cast<float>(NextU64() >> 40) * (1.0f / 16777216.0f);
+}
+double Random::NextDouble() {
+    return static_cast<double>(NextU64() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     float t = static_cast<float>(NextU64() >> 40) * (1.0f / 16777215.0f);
@@ -62,8 +68,12 @@ Random& CosmeticStream() {
 }
 }  // namespace
 
-Random& RandomStreams::Gameplay() { return GameplayStream(); }
-Random& RandomStreams::Cosmetic() { return CosmeticStream(); }
+Random& RandomStreams::Gameplay() {
+    return GameplayStream();
+}
+Random& RandomStreams::Cosmetic() {
+    return CosmeticStream();
+}
 void RandomStreams::SeedAll(uint64_t seed) {
     GameplayStream().Seed(seed);
     CosmeticStream().Seed(seed ^ 0x5DEECE66Dull);

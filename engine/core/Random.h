@@ -14,7 +14,8 @@ public:
     // Uniform integer in [minInclusive, maxExclusive); answers min when the range is empty.
     int64_t Range(int64_t minInclusive, int64_t maxExclusive);
     int Range(int minInclusive, int maxExclusive) {
-        return static_cast<int>(Range(static_cast<int64_t>(minInclusive), static_cast<int64_t>(maxExclusive)));
+        return static_cast<int>(
+            Range(static_cast<int64_t>(minInclusive), static_cast<int64_t>(maxExclusive)));
     }
     // Uniform float in [0, 1).
     float NextFloat();

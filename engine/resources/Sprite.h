@@ -7,9 +7,9 @@
 namespace engine {
 
 // One picture of a sprite sheet. Sheets are authored as
-// assets/sprites/<Sheet>.json: {"name": "<Sheet>", "sprites": [{"name", "file", "width", "height", "pivot": [x, y]}]}
-// with each sprite drawn as an SVG file at assets/sprites/<file>. Headless reads names and sizes; the window
-// renderer rasterises the SVGs.
+// assets/sprites/<Sheet>.json: {"name": "<Sheet>", "sprites": [{"name", "file", "width", "height", "pivot":
+// [x, y]}]} with each sprite drawn as an SVG file at assets/sprites/<file>. Headless reads names and sizes;
+// the window renderer rasterises the SVGs.
 struct Sprite {
     std::string name;
     std::string sheet;

@@ -9,14 +9,18 @@ Component::~Component() {
     if (_runtime) _runtime->UnregisterComponent(this);
 }
 
-Transform& Component::GetTransform() const { return _object->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _object->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (!_runtime) return;
-    if (!enabled) _runtime->DisableComponent(this);
-    else if (_object->ActiveInHierarchy()) _runtime->WakeAndEnable(this);
+    if (!enabled)
+        _runtime->DisableComponent(this);
+    else if (_object->ActiveInHierarchy())
+        _runtime->WakeAndEnable(this);
 }
 
 }  // namespace engine

@@ -50,6 +50,8 @@ Object* Object::Resolve(uint32_t index, uint32_t generation) {
     return s.generation == generation ? s.object : nullptr;
 }
 
-size_t Object::LiveCount() { return Table().live; }
+size_t Object::LiveCount() {
+    return Table().live;
+}
 
 }  // namespace engine

@@ -22,7 +22,9 @@ Runtime::~Runtime() {
     if (CurrentRuntime() == this) CurrentRuntime() = _previous;
 }
 
-Runtime* Runtime::Current() { return CurrentRuntime(); }
+Runtime* Runtime::Current() {
+    return CurrentRuntime();
+}
 
 template <class F>
 void Runtime::Guard(F&& f) {
@@ -42,8 +44,10 @@ SceneObject* Runtime::CreateObject(std::string name, SceneObject* parent) {
     SceneObject* raw = obj.get();
     raw->_parent = parent;
     raw->_activeInHierarchy = parent ? parent->_activeInHierarchy : true;
-    if (parent) parent->_children.push_back(std::move(obj));
-    else _roots.push_back(std::move(obj));
+    if (parent)
+        parent->_children.push_back(std::move(obj));
+    else
+        _roots.push_back(std::move(obj));
     return raw;
 }
 
@@ -99,8 +103,10 @@ void Runtime::ApplyActiveChange(SceneObject* object, bool parentActive) {
     for (auto& r : comps) {
         Component* c = r.Get();
         if (!c) continue;
-        if (now) WakeAndEnable(c);
-        else DisableComponent(c);
+        if (now)
+            WakeAndEnable(c);
+        else
+            DisableComponent(c);
     }
     std::vector<Ref<SceneObject>> kids;
     for (auto& ch : object->_children) kids.emplace_back(ch.get());
@@ -196,7 +202,9 @@ SceneObject* Runtime::Find(std::string_view path) const {
     return nullptr;
 }
 
-size_t Runtime::ComponentCount() const { return _components.size() - _nullSlots; }
+size_t Runtime::ComponentCount() const {
+    return _components.size() - _nullSlots;
+}
 
 void Runtime::Compact() {
     if (_nullSlots == 0) return;

@@ -36,8 +36,12 @@ void SceneObject::SetSiblingIndex(int index) {
     list.insert(list.begin() + to, std::move(node));
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void SceneObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 SceneObject* SceneObject::Find(std::string_view path) const {
     const SceneObject* cur = this;

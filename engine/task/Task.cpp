@@ -63,14 +63,24 @@ void TaskStateBase::Finish() {
 void ScheduleResume(std::coroutine_handle<> h) {
     // A waiter freed at shutdown may still be listed in a task that completes later.
     if (!TaskScheduler::IsLive(h)) return;
-    if (auto* s = CurrentScheduler()) s->Post(h);
-    else h.resume();
+    if (auto* s = CurrentScheduler())
+        s->Post(h);
+    else
+        h.resume();
 }
 
-void TrackFrame(std::coroutine_handle<> h) { Frames().insert(h.address()); }
-void UntrackFrame(std::coroutine_handle<> h) { Frames().erase(h.address()); }
-size_t TaskScheduler::LiveFrames() { return Frames().size(); }
-bool TaskScheduler::IsLive(std::coroutine_handle<> h) { return Frames().count(h.address()) != 0; }
+void TrackFrame(std::coroutine_handle<> h) {
+    Frames().insert(h.address());
+}
+void UntrackFrame(std::coroutine_handle<> h) {
+    Frames().erase(h.address());
+}
+size_t TaskScheduler::LiveFrames() {
+    return Frames().size();
+}
+bool TaskScheduler::IsLive(std::coroutine_handle<> h) {
+    return Frames().count(h.address()) != 0;
+}
 
 void LogUnobservedTaskError(const std::exception_ptr& e) {
     try {
@@ -84,41 +94,54 @@ void LogUnobservedTaskError(const std::exception_ptr& e) {
 }
 
 void NextFrameAwaiter::await_suspend(std::coroutine_handle<> h) const {
-    if (auto* s = CurrentScheduler()) s->PostNextFrame(h, token);
-    else throw std::logic_error("NextFrame needs a running main loop");
+    if (auto* s = CurrentScheduler())
+        s->PostNextFrame(h, token);
+    else
+        throw std::logic_error("NextFrame needs a running main loop");
 }
 
 void EndOfFrameAwaiter::await_suspend(std::coroutine_handle<> h) const {
-    if (auto* s = CurrentScheduler()) s->PostEndOfFrame(h);
-    else throw std::logic_error("EndOfFrame needs a running main loop");
+    if (auto* s = CurrentScheduler())
+        s->PostEndOfFrame(h);
+    else
+        throw std::logic_error("EndOfFrame needs a running main loop");
 }
 
 void DelayAwaiter::await_suspend(std::coroutine_handle<> h) const {
-    if (auto* s = CurrentScheduler()) s->PostDelay(h, seconds, kind, token);
-    else throw std::logic_error("Delay needs a running main loop");
+    if (auto* s = CurrentScheduler())
+        s->PostDelay(h, seconds, kind, token);
+    else
+        throw std::logic_error("Delay needs a running main loop");
 }
 
 void WaitUntilAwaiter::await_suspend(std::coroutine_handle<> h) const {
-    if (auto* s = CurrentScheduler()) s->PostWaitUntil(h, predicate, token);
-    else throw std::logic_error("WaitUntil needs a running main loop");
+    if (auto* s = CurrentScheduler())
+        s->PostWaitUntil(h, predicate, token);
+    else
+        throw std::logic_error("WaitUntil needs a running main loop");
 }
 
 // ---- scheduler ------------------------------------------------------------------------------
 
-TaskScheduler::TaskScheduler() : _previous(CurrentScheduler()) { CurrentScheduler() = this; }
+TaskScheduler::TaskScheduler() : _previous(CurrentScheduler()) {
+    CurrentScheduler() = this;
+}
 
 TaskScheduler::~TaskScheduler() {
     Shutdown();
     if (CurrentScheduler() == this) CurrentScheduler() = _previous;
 }
 
-TaskScheduler* TaskScheduler::Current() { return CurrentScheduler(); }
+TaskScheduler* TaskScheduler::Current() {
+    return CurrentScheduler();
+}
 
 void TaskScheduler::PostNextFrame(std::coroutine_handle<> h, CancellationToken token) {
     _nextFrame.push_back({h, std::move(token)});
 }
 
-void TaskScheduler::PostDelay(std::coroutine_handle<> h, double seconds, TimeKind kind, CancellationToken token) {
+void TaskScheduler::PostDelay(std::coroutine_handle<> h, double seconds, TimeKind kind,
+                              CancellationToken token) {
     _delays.push_back({h, seconds, kind, std::move(token)});
 }
 
@@ -156,8 +179,10 @@ void TaskScheduler::RunFrame(double scaledDelta, double unscaledDelta) {
     _delays.clear();
     for (auto& d : delays) {
         d.remaining -= d.kind == TimeKind::Scaled ? scaledDelta : unscaledDelta;
-        if (d.remaining <= 1e-9 || d.token.IsCancellationRequested()) _ready.push_back(d.handle);
-        else _delays.push_back(std::move(d));
+        if (d.remaining <= 1e-9 || d.token.IsCancellationRequested())
+            _ready.push_back(d.handle);
+        else
+            _delays.push_back(std::move(d));
     }
 
     std::vector<WaitItem> waits = std::move(_waits);
@@ -172,8 +197,10 @@ void TaskScheduler::RunFrame(double scaledDelta, double unscaledDelta) {
                 done = false;
             }
         }
-        if (done) _ready.push_back(w.handle);
-        else _waits.push_back(std::move(w));
+        if (done)
+            _ready.push_back(w.handle);
+        else
+            _waits.push_back(std::move(w));
     }
     DrainReady();
 }

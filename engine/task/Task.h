@@ -159,8 +159,10 @@ public:
     // Fire-and-forget: an error the task ends with is logged; cancellation is quiet.
     void Forget() const;
     void OnCompleted(std::function<void()> fn) const {
-        if (IsCompleted()) fn();
-        else _state->callbacks.push_back(std::move(fn));
+        if (IsCompleted())
+            fn();
+        else
+            _state->callbacks.push_back(std::move(fn));
     }
 
     bool await_ready() const noexcept { return IsCompleted(); }
@@ -210,8 +212,10 @@ public:
     std::exception_ptr Error() const { return _state ? _state->error : nullptr; }
     void Forget() const;
     void OnCompleted(std::function<void()> fn) const {
-        if (IsCompleted()) fn();
-        else _state->callbacks.push_back(std::move(fn));
+        if (IsCompleted())
+            fn();
+        else
+            _state->callbacks.push_back(std::move(fn));
     }
 
     bool await_ready() const noexcept { return IsCompleted(); }
@@ -231,8 +235,10 @@ void Task<T>::Forget() const {
     auto report = [s] {
         if (s->status == TaskStatus::Faulted) LogUnobservedTaskError(s->error);
     };
-    if (s->Done()) report();
-    else s->callbacks.push_back(report);
+    if (s->Done())
+        report();
+    else
+        s->callbacks.push_back(report);
 }
 
 inline void Task<void>::Forget() const {
@@ -241,8 +247,10 @@ inline void Task<void>::Forget() const {
     auto report = [s] {
         if (s->status == TaskStatus::Faulted) LogUnobservedTaskError(s->error);
     };
-    if (s->Done()) report();
-    else s->callbacks.push_back(report);
+    if (s->Done())
+        report();
+    else
+        s->callbacks.push_back(report);
 }
 
 // ---- completion source -------------------------------------------------------------------
@@ -253,17 +261,14 @@ public:
     TaskCompletionSource() : _state(std::make_shared<TaskState<T>>()) {}
     Task<T> GetTask() const { return Task<T>(_state); }
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         if (_state->Done()) return false;
         _state->value.emplace(std::move(value));
         _state->status = TaskStatus::Succeeded;
         _state->Finish();
         return true;
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() requires std::is_void_v<T> {
         if (_state->Done()) return false;
         _state->status = TaskStatus::Succeeded;
         _state->Finish();
@@ -318,9 +323,13 @@ struct WaitUntilAwaiter {
 };
 
 // Resumes in the next frame's task phase.
-inline NextFrameAwaiter NextFrame(CancellationToken token = {}) { return {std::move(token)}; }
+inline NextFrameAwaiter NextFrame(CancellationToken token = {}) {
+    return {std::move(token)};
+}
 // Resumes at the end of the current frame.
-inline EndOfFrameAwaiter EndOfFrame(CancellationToken token = {}) { return {std::move(token)}; }
+inline EndOfFrameAwaiter EndOfFrame(CancellationToken token = {}) {
+    return {std::move(token)};
+}
 // Resumes once the given seconds of scaled (or unscaled) frame time have passed.
 inline DelayAwaiter Delay(double seconds, TimeKind kind = TimeKind::Scaled, CancellationToken token = {}) {
     return {seconds, kind, std::move(token)};

@@ -64,7 +64,8 @@ engine::SceneObject* BuildLoadingScreen(engine::Runtime& runtime) {
     SceneObject* shu = Element("shu", screen, {0.5f, 0.5f}, {0, 40}, {1334, 750});
     AddImage(Element("Castle", shu, {0.5f, 0.5f}, {-260, 10}, {260, 260}), "Warrior_Big");
     AddImage(Element("Goblin", shu, {0.5f, 0.5f}, {260, 10}, {260, 260}), "Goblin_Big");
-    engine::Text* title = AddText(Element("Title", shu, {0.5f, 0.5f}, {0, 220}, {900, 110}), 72, Color::White());
+    engine::Text* title =
+        AddText(Element("Title", shu, {0.5f, 0.5f}, {0, 220}, {900, 110}), 72, Color::White());
     title->SetText(JQ::Expansion::TermText("Loading_Title"));
 
     SceneObject* barBack = Element("BarBack", screen, {0.5f, 0}, {0, 120}, {720, 40});
@@ -73,7 +74,8 @@ engine::SceneObject* BuildLoadingScreen(engine::Runtime& runtime) {
     engine::Image* fill = AddImage(bar, "", Color{0.98f, 0.78f, 0.22f, 1});
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
-    engine::Text* percent = AddText(Element("Percent", screen, {0.5f, 0}, {0, 175}, {300, 50}), 34, Color::White());
+    engine::Text* percent =
+        AddText(Element("Percent", screen, {0.5f, 0}, {0, 175}, {300, 50}), 34, Color::White());
 
     auto* loading = canvas->AddComponent<JQ::UILoading>();
     loading->shu = shu;

@@ -65,7 +65,9 @@ void UILoading::StartLoading() {
         });
 }
 
-void UILoading::LoadTargetScene() { LoadTargetSceneAsync(engine::Ref<UILoading>(this)).Forget(); }
+void UILoading::LoadTargetScene() {
+    LoadTargetSceneAsync(engine::Ref<UILoading>(this)).Forget();
+}
 
 engine::Task<void> UILoading::LoadTargetSceneAsync(engine::Ref<UILoading> self) {
     auto token = engine::CancellationToken::BoundTo(self.Get());

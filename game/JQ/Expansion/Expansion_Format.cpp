@@ -99,7 +99,9 @@ int32_t GetRatioResult(int32_t value, int32_t ratio, bool isResult, std::string_
     return -1;
 }
 
-std::string Base64Encode(std::string_view text) { return engine::Base64::Encode(text); }
+std::string Base64Encode(std::string_view text) {
+    return engine::Base64::Encode(text);
+}
 std::string Base64Decode(std::string_view text) {
     engine::Bytes bytes = engine::Base64::Decode(text);
     return std::string(bytes.begin(), bytes.end());

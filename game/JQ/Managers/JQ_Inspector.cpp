@@ -39,24 +39,24 @@ void JQ_Inspector::Awake() {
     };
     // Registration order is load-bearing: it is the order of every lifecycle walk, and a
     // constructor may look up any manager registered before it.
-    add(Own<Manager_ResourceAsset>());  // 1
-    add(Own<Manager_Tag>());  // 2
-    add(Own<Manager_Parameter>());  // 3
-    add(Own<Manager_Data>(Managers::Get<Manager_ResourceAsset>()));  // 4
-    add(Own<Manager_Countdown>());  // 5
-    add(signal);  // 6
-    add(Own<Manager_Notificaion>());  // 7
-    add(Own<Manager_Atlas>(Managers::Get<Manager_ResourceAsset>()));  // 8
-    add(Own<Manager_Force>(signal));  // 9
-    add(Own<Manager_ButtonListener>());  // 10
-    add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));  // 11
-    add(Wired(pool, "pool"));  // 12
-    add(Own<Manager_Roll>());  // 13
+    add(Own<Manager_ResourceAsset>());                                         // 1
+    add(Own<Manager_Tag>());                                                   // 2
+    add(Own<Manager_Parameter>());                                             // 3
+    add(Own<Manager_Data>(Managers::Get<Manager_ResourceAsset>()));            // 4
+    add(Own<Manager_Countdown>());                                             // 5
+    add(signal);                                                               // 6
+    add(Own<Manager_Notificaion>());                                           // 7
+    add(Own<Manager_Atlas>(Managers::Get<Manager_ResourceAsset>()));           // 8
+    add(Own<Manager_Force>(signal));                                           // 9
+    add(Own<Manager_ButtonListener>());                                        // 10
+    add(Own<Manager_Save>(Managers::Get<Manager_Data>(), signal));             // 11
+    add(Wired(pool, "pool"));                                                  // 12
+    add(Own<Manager_Roll>());                                                  // 13
     add(Wired(popup, "popup")->Init(Managers::Get<Manager_ResourceAsset>()));  // 14
-    add(Wired(backgroundState, "backgroundState"));  // 15
-    add(Wired(floatText, "floatText"));  // 16
-    add(Own<Manager_Task>());  // 17
-    add(Wired(ui, "ui"));  // 18
+    add(Wired(backgroundState, "backgroundState"));                            // 15
+    add(Wired(floatText, "floatText"));                                        // 16
+    add(Own<Manager_Task>());                                                  // 17
+    add(Wired(ui, "ui"));                                                      // 18
 
     _managers = Managers::GetAll();
     _hasManagers = true;

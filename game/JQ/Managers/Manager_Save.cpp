@@ -1,7 +1,5 @@
 #include "JQ/Managers/Manager_Save.h"
 
-#include "JQ/Managers/Manager_Time.h"
-
 #include <algorithm>
 
 #include "JQ/Constants/Const.h"

@@ -8,10 +8,12 @@
 
 namespace JQ {
 
-Manager_Signal::~Manager_Signal() { Expansion::ForgetSignalBus(this); }
+Manager_Signal::~Manager_Signal() {
+    Expansion::ForgetSignalBus(this);
+}
 
-void Manager_Signal::SubscribeInternal(std::type_index type, Content wrapper, HandlerToken token, int priority,
-                                       engine::Object* owner) {
+void Manager_Signal::SubscribeInternal(std::type_index type, Content wrapper, HandlerToken token,
+                                       int priority, engine::Object* owner) {
     Table& table = _subscribeMap[type];
     SubscriptionId id{type, token};
     if (table.index.count(id)) return;
@@ -34,7 +36,8 @@ void Manager_Signal::SubscribeInternal(std::type_index type, Content wrapper, Ha
     table.index.emplace(id, slot);
 }
 
-void Manager_Signal::UnsubscribeInternal(std::type_index type, HandlerToken token, const std::string& typeName) {
+void Manager_Signal::UnsubscribeInternal(std::type_index type, HandlerToken token,
+                                         const std::string& typeName) {
     auto it = _subscribeMap.find(type);
     if (it == _subscribeMap.end()) return;
     Table& table = it->second;
@@ -55,7 +58,9 @@ size_t Manager_Signal::SubscriberCount(std::type_index type) const {
 }
 
 namespace {
-bool Gone(const Manager_Signal::SubscriptionItem& item) { return item.hasOwner && !item.owner; }
+bool Gone(const Manager_Signal::SubscriptionItem& item) {
+    return item.hasOwner && !item.owner;
+}
 
 std::string MessageOf(const std::exception_ptr& e) {
     try {
@@ -76,13 +81,15 @@ engine::Task<void> Manager_Signal::FireAsync(std::type_index type, std::shared_p
     items.reserve(it->second.index.size());
     for (auto& slot : it->second.slots)
         if (slot) items.push_back(slot->second);
-    std::stable_sort(items.begin(), items.end(),
-                     [](const SubscriptionItem& a, const SubscriptionItem& b) { return a.priority < b.priority; });
+    std::stable_sort(items.begin(), items.end(), [](const SubscriptionItem& a, const SubscriptionItem& b) {
+        return a.priority < b.priority;
+    });
     // Plain handlers complete at once, so the whole delivery usually runs right here.
     for (size_t i = 0; i < items.size(); ++i) {
         if (Gone(items[i])) continue;
         engine::Task<void> t = (*items[i].content)(*signal);
-        if (!t.IsCompleted()) return ContinueDelivery(std::move(items), i + 1, std::move(t), std::move(signal));
+        if (!t.IsCompleted())
+            return ContinueDelivery(std::move(items), i + 1, std::move(t), std::move(signal));
         if (t.IsFaulted() || t.IsCanceled()) {
             engine::Log::Error(MessageOf(t.Error()));
             return t;

@@ -32,9 +32,13 @@ engine::Task<engine::Ref<engine::SceneObject>> Manager_Tag::GetAsync(std::string
     co_return engine::Ref<engine::SceneObject>(Get(key, index));
 }
 
-void Manager_Tag::Add(const UITag& tag) { Add(tag.Key(), tag.GetSceneObject()); }
+void Manager_Tag::Add(const UITag& tag) {
+    Add(tag.Key(), tag.GetSceneObject());
+}
 
-void Manager_Tag::Remove(const UITag& tag) { Remove(tag.Key(), tag.GetSceneObject()); }
+void Manager_Tag::Remove(const UITag& tag) {
+    Remove(tag.Key(), tag.GetSceneObject());
+}
 
 void Manager_Tag::Add(const std::string& key, engine::SceneObject* obj) {
     auto& list = _map[key];

@@ -49,6 +49,8 @@ void Managers::RemoveInstance(const IManager* manager) {
     std::erase_if(Map(), [manager](const auto& entry) { return entry.second == manager; });
 }
 
-void Managers::RemoveAll() { Map().clear(); }
+void Managers::RemoveAll() {
+    Map().clear();
+}
 
 }  // namespace JQ

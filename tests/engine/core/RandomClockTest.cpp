@@ -32,7 +32,8 @@ TEST(RandomTest, SameSeedSameSequenceAndRangesStayInBounds) {
 }
 
 TEST(ClockTest, ManualClockIsInjectableAndSystemClockIsSane) {
-    auto manual = std::make_shared<ManualClock>(UnixEpochTicks + 3600 * TicksPerSecond, 8 * 3600 * TicksPerSecond);
+    auto manual =
+        std::make_shared<ManualClock>(UnixEpochTicks + 3600 * TicksPerSecond, 8 * 3600 * TicksPerSecond);
     Clock::Set(manual);
     EXPECT_EQ(Clock::Get().LocalTicks() - Clock::Get().UtcTicks(), 8 * 3600 * TicksPerSecond);
     manual->AdvanceSeconds(1.5);

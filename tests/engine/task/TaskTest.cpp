@@ -40,7 +40,9 @@ Task<void> WaitOwned(CancellationToken token, bool* reachedEnd, bool* canceled) 
     }
 }
 
-Task<void> AwaitSource(Task<int> t, int* out) { *out = co_await t; }
+Task<void> AwaitSource(Task<int> t, int* out) {
+    *out = co_await t;
+}
 
 TEST(TaskTest, NextFrameResumesFromTheLoopNeverInline) {
     Runtime rt;

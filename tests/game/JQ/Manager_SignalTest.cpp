@@ -153,12 +153,13 @@ engine::Task<void> SlowHandler(int* step) {
 TEST_F(SignalTest, AsyncHandlersAreAwaitedInTurn) {
     engine::Runtime rt;
     int step = 0;
-    bus.SubscribeAsync<Signal_DailyRefresh>(HandlerToken::Explicit(&step, 1),
-                                            std::function<engine::Task<void>(const Signal_DailyRefresh&)>(
-                                                [&step](const Signal_DailyRefresh&) { return SlowHandler(&step); }));
-    bus.Subscribe<Signal_DailyRefresh>(HandlerToken::Explicit(&step, 2),
-                                       std::function<void(const Signal_DailyRefresh&)>(
-                                           [&step](const Signal_DailyRefresh&) { step *= 10; }));
+    bus.SubscribeAsync<Signal_DailyRefresh>(
+        HandlerToken::Explicit(&step, 1),
+        std::function<engine::Task<void>(const Signal_DailyRefresh&)>(
+            [&step](const Signal_DailyRefresh&) { return SlowHandler(&step); }));
+    bus.Subscribe<Signal_DailyRefresh>(
+        HandlerToken::Explicit(&step, 2),
+        std::function<void(const Signal_DailyRefresh&)>([&step](const Signal_DailyRefresh&) { step *= 10; }));
     auto t = bus.FireAsync(Signal_DailyRefresh());
     EXPECT_FALSE(t.IsCompleted());
     EXPECT_EQ(step, 0);

@@ -47,7 +47,7 @@ TEST_F(UILoadingTest, BarFillsOverThreeSecondsThenTheHomeSceneLoads) {
     Seconds(1.6);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "前往主界面: Main"));
     EXPECT_EQ(rt().ActiveSceneName(), Content::MainScene);
-    EXPECT_FALSE(ref);  // the loading screen goes with the start-up scene
+    EXPECT_FALSE(ref);                                // the loading screen goes with the start-up scene
     EXPECT_NE(Managers::Get<Manager_UI>(), nullptr);  // the managers stay
 }
 
@@ -92,7 +92,8 @@ TEST(UILoadingScreen, ArtworkFollowsTheScreenAspect) {
         int w, h;
         bool wider, narrower;
     };
-    for (Case c : {Case{1334, 750, false, false}, Case{2000, 750, true, false}, Case{1000, 750, false, true}}) {
+    for (Case c :
+         {Case{1334, 750, false, false}, Case{2000, 750, true, false}, Case{1000, 750, false, true}}) {
         engine::Screen::SetSize(c.w, c.h);
         l->ApplyAspectRatioScaling();
         auto s = shu->GetTransform().localScale;
