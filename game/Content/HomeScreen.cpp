@@ -40,9 +40,9 @@ engine::SkeletonAnimation* AddSkeleton(SceneObject* o, const std::string& id) {
 
 // A building: its picture (the feature's skeleton), a claim badge, the caption under it and,
 // for a feature that opens with progress, the lock over it.
-Building AddBuilding(SceneObject* parent, const std::string& name, const std::string& sprite, Vector2 position,
-                     float size, const std::string& skeletonId, const std::string& captionKey, bool lockable,
-                     float captionWidth = 190) {
+Building AddBuilding(SceneObject* parent, const std::string& name, const std::string& sprite,
+                     Vector2 position, float size, const std::string& skeletonId,
+                     const std::string& captionKey, bool lockable, float captionWidth = 190) {
     Building b;
     SceneObject* o = Element(name, parent, position, {size, size});
     SceneObject* art = Stretched("Art", o);
@@ -142,7 +142,8 @@ engine::SceneObject* BuildHomeScreen(engine::Runtime& runtime) {
                                  "Main_Button_DailyTask", true);
     Building idle =
         AddBuilding(shu, "Btn_Idle", "Home_Idle", {440, -40}, 170, "home_idle", "Main_Button_Idle", true);
-    Building pet = AddBuilding(shu, "Btn_Pet", "Home_Pet", {470, 180}, 150, "home_pet", "Main_Button_Pet", true);
+    Building pet =
+        AddBuilding(shu, "Btn_Pet", "Home_Pet", {470, 180}, 150, "home_pet", "Main_Button_Pet", true);
     Building library = AddBuilding(shu, "Btn_Library", "Home_Library", {-230, -170}, 140, "home_library",
                                    "Main_Button_Library", true);
 
@@ -161,8 +162,8 @@ engine::SceneObject* BuildHomeScreen(engine::Runtime& runtime) {
     auto* settingRect = engine::GetRectTransform(setting->GetSceneObject());
     settingRect->SetAnchors({0, 1}, {0, 1});
     settingRect->SetAnchoredPosition({62, -62});
-    Building seven =
-        AddBuilding(screen, "Btn_SevenDay", "Home_SevenDay", {0, 0}, 100, "", "Main_Button_SevenDay", false, 140);
+    Building seven = AddBuilding(screen, "Btn_SevenDay", "Home_SevenDay", {0, 0}, 100, "",
+                                 "Main_Button_SevenDay", false, 140);
     auto* sevenRect = engine::GetRectTransform(seven.button->GetSceneObject());
     sevenRect->SetAnchors({1, 1}, {1, 1});
     sevenRect->SetAnchoredPosition({-90, -150});
@@ -180,7 +181,8 @@ engine::SceneObject* BuildHomeScreen(engine::Runtime& runtime) {
     layout->childForceExpandWidth = false;
     AddCurrencies(bar);
 
-    engine::Button* play = AddButton(screen, "Btn_Play", "Ui_btn_orange", {0, -290}, {320, 110}, "Main_Button_Play", 44);
+    engine::Button* play =
+        AddButton(screen, "Btn_Play", "Ui_btn_orange", {0, -290}, {320, 110}, "Main_Button_Play", 44);
     AddMainTaskButton(screen);
 
     SceneObject* block = Stretched("Block", canvas);

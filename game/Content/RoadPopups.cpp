@@ -41,8 +41,8 @@ engine::Button* CloseButton(SceneObject* panel, Vector2 position) {
 }
 
 // A horizontal list: a masked viewport with its content laid out left to right.
-engine::ScrollRect* HorizontalList(SceneObject* parent, const std::string& name, Vector2 position, Vector2 size,
-                                   float spacing) {
+engine::ScrollRect* HorizontalList(SceneObject* parent, const std::string& name, Vector2 position,
+                                   Vector2 size, float spacing) {
     SceneObject* view = Element(name, parent, position, size);
     AddImage(view, "", engine::Color{0, 0, 0, 0.12f}, true);
     view->AddComponent<engine::RectMask2D>();
@@ -188,7 +188,8 @@ void BuildRewardRow(SceneObject& obj) {
     row->amount = amount;
 }
 
-engine::Text* Caption(SceneObject* parent, const std::string& key, Vector2 position, Vector2 size, int fontSize) {
+engine::Text* Caption(SceneObject* parent, const std::string& key, Vector2 position, Vector2 size,
+                      int fontSize) {
     return AddTerm(Element("Caption", parent, position, size), key, fontSize, Ink, false);
 }
 
@@ -201,7 +202,9 @@ void BuildSweepPanel(SceneObject* parent, JQ::Popup_LevelReady* popup) {
     AddImage(face, "Panel", Paper, true);
     Caption(face, "Popup_Text_SweepCount", {0, 150}, {520, 56}, 34);
 
-    auto bind = [popup](engine::Button* b, void (JQ::Popup_LevelReady::*m)()) { b->onClick.AddListener(popup, m); };
+    auto bind = [popup](engine::Button* b, void (JQ::Popup_LevelReady::*m)()) {
+        b->onClick.AddListener(popup, m);
+    };
     bind(AddButton(face, "Btn_Min", "Ui_btn_blue_small", {-235, 55}, {110, 64}, "Button_Name_Min", 26),
          &JQ::Popup_LevelReady::OnClick_Min);
     engine::Button* less = AddButton(face, "Btn_Reduce", "Ui_btn_blue_small", {-110, 55}, {84, 64});
@@ -219,7 +222,8 @@ void BuildSweepPanel(SceneObject* parent, JQ::Popup_LevelReady* popup) {
     AddImage(Element("EnergyIcon", face, {-50, -35}, {52, 52}), "Energy");
     popup->costTxt = AddText(Element("Cost", face, {40, -35}, {140, 52}), 34, Ink, false);
 
-    engine::Button* go = AddButton(face, "Btn_Sweep", "Ui_btn_green", {0, -135}, {240, 84}, "Button_Name_Sweep");
+    engine::Button* go =
+        AddButton(face, "Btn_Sweep", "Ui_btn_green", {0, -135}, {240, 84}, "Button_Name_Sweep");
     bind(go, &JQ::Popup_LevelReady::OnClick_Sweep);
     engine::Button* goDis =
         AddButton(face, "Btn_SweepDis", "Ui_btn_gray", {0, -135}, {240, 84}, "Button_Name_Sweep");
@@ -254,10 +258,12 @@ void BuildLevelPreview(SceneObject& root) {
     popup->rewardScrollRect = HorizontalList(panel, "Rewards", {0, -95}, {780, 156}, 12);
     popup->rewardItem = {"RewardItem", BuildRewardRow, true};
 
-    popup->troopBtn = AddButton(panel, "Btn_Troop", "Ui_btn_blue", {-180, -240}, {260, 88}, "Button_Name_Troop");
-    popup->fightBtn = AddButton(panel, "Btn_Fight", "Ui_btn_green", {180, -240}, {260, 88}, "Button_Name_Fight");
-    popup->sweepBtn = AddButton(panel, "Btn_SweepPanel", "Ui_btn_orange", {180, -240}, {260, 88},
-                                "Button_Name_Sweep");
+    popup->troopBtn =
+        AddButton(panel, "Btn_Troop", "Ui_btn_blue", {-180, -240}, {260, 88}, "Button_Name_Troop");
+    popup->fightBtn =
+        AddButton(panel, "Btn_Fight", "Ui_btn_green", {180, -240}, {260, 88}, "Button_Name_Fight");
+    popup->sweepBtn =
+        AddButton(panel, "Btn_SweepPanel", "Ui_btn_orange", {180, -240}, {260, 88}, "Button_Name_Sweep");
 
     // Gold first: the sweep's gold flies to it.
     SceneObject* bar = Element("Currencies", &root, {0, 0}, {460, 60});

@@ -22,7 +22,9 @@ std::vector<MonsterGroupType> LevelPreviewModel::MonsterTypes(const LevelData* l
 std::vector<RewardData> LevelPreviewModel::RewardLines(const Manager_Data& data, int chapter, int level,
                                                        int stars) {
     std::vector<RewardData> out;
-    auto append = [&out](const SpecList<RewardData>& rows) { out.insert(out.end(), rows.begin(), rows.end()); };
+    auto append = [&out](const SpecList<RewardData>& rows) {
+        out.insert(out.end(), rows.begin(), rows.end());
+    };
     if (const LevelRewardData* r = data.GetLevelRewardData(chapter, level)) append(r->Rewards);
     if (stars != 3) {
         if (const SoilderRewardData* r = data.GetSoilderRewardData(chapter, level)) append(r->Rewards);

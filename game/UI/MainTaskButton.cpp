@@ -30,7 +30,8 @@ int MainTaskCount(const Manager_UI* ui) {
 
 void MainTaskButton::Awake() {
     Expansion::RemoveAndAddListener(_button.Get(), this, &MainTaskButton::OnClick);
-    if (auto* bus = Managers::Get<Manager_Signal>()) bus->Subscribe(this, &MainTaskButton::OnSignal_MainTaskRefresh);
+    if (auto* bus = Managers::Get<Manager_Signal>())
+        bus->Subscribe(this, &MainTaskButton::OnSignal_MainTaskRefresh);
     engine::Ref<MainTaskButton> self(this);
     _languageToken = engine::Localization::Get().SubscribeLanguageChanged([self] {
         if (MainTaskButton* b = self.Get()) b->Init();
@@ -126,7 +127,8 @@ void MainTaskButton::OnClick() {
         if (hub->AtlasMg)
             if (const engine::Sprite* s = hub->AtlasMg->GetSprite("Gold")) style.Sprite = *s;
         style.OnSingleCompleted = [] {
-            if (auto* bus = Managers::Get<Manager_Signal>()) bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
+            if (auto* bus = Managers::Get<Manager_Signal>())
+                bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
         };
         style.OnCompleted = [self] {
             if (MainTaskButton* again = self.Get()) again->Init();

@@ -248,12 +248,14 @@ void Popup_LevelReady::OnClick_Sweep() {
         FlyStyle style;
         if (engine::ScrollRect* list = p->rewardScrollRect.Get())
             style.Start = list->GetSceneObject()->GetTransform().Position();
-        if (engine::SceneObject* bar = p->SpawnedCurrencies().empty() ? nullptr : p->SpawnedCurrencies()[0].Get())
+        if (engine::SceneObject* bar =
+                p->SpawnedCurrencies().empty() ? nullptr : p->SpawnedCurrencies()[0].Get())
             style.End = bar->GetTransform().Position();
         if (hub->AtlasMg)
             if (const engine::Sprite* s = hub->AtlasMg->GetSprite("Gold")) style.Sprite = *s;
         style.OnSingleCompleted = [] {
-            if (auto* bus = Managers::Get<Manager_Signal>()) bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
+            if (auto* bus = Managers::Get<Manager_Signal>())
+                bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
         };
         hub->Fly(&style);
     };

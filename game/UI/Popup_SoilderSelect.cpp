@@ -37,7 +37,8 @@ int Popup_SoilderSelect::SlotOf(const UIItem* item) const {
     return -1;
 }
 
-std::shared_ptr<const engine::SkeletonDataAsset> Popup_SoilderSelect::SkeletonOf(const std::string& roleId) const {
+std::shared_ptr<const engine::SkeletonDataAsset> Popup_SoilderSelect::SkeletonOf(
+    const std::string& roleId) const {
     Manager_Popup* popups = Managers::Get<Manager_Popup>();
     Manager_ResourceAsset* res = popups ? popups->ResourceAsset() : nullptr;
     if (!res) return nullptr;
@@ -61,8 +62,8 @@ void Popup_SoilderSelect::OnShow() {
         for (const Role& role : spec->Roles) {
             if (role.Id == SquadModel::Villager || !Unlocked(save, role.Id)) continue;
             if (k >= soilderUiItems.size() || !soilderUiItems[k]) {
-                engine::SceneObject* copy =
-                    GetSceneObject()->GetRuntime()->Instantiate(_soilderItemTemplate, _soilderItemParent.Get());
+                engine::SceneObject* copy = GetSceneObject()->GetRuntime()->Instantiate(
+                    _soilderItemTemplate, _soilderItemParent.Get());
                 auto* cell = copy ? copy->GetComponent<SoilderUiItem>() : nullptr;
                 if (!cell) break;
                 if (k < soilderUiItems.size())

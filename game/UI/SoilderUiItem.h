@@ -17,7 +17,9 @@ namespace JQ {
 class Popup_SoilderSelect;
 
 // A candidate soldier of the squad selection: long-press it and drag it onto a slot.
-class SoilderUiItem : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class SoilderUiItem : public engine::Component,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerUpHandler {
 public:
     // ---- set on the scene
     engine::Ref<engine::Image> bg;

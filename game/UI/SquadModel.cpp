@@ -19,7 +19,8 @@ std::string SquadModel::At(int slot) const {
 }
 
 bool SquadModel::Contains(const std::string& roleId) const {
-    return !roleId.empty() && std::find(selectedRoles.begin(), selectedRoles.end(), roleId) != selectedRoles.end();
+    return !roleId.empty() &&
+           std::find(selectedRoles.begin(), selectedRoles.end(), roleId) != selectedRoles.end();
 }
 
 bool SquadModel::Clear(int index) {

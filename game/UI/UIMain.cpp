@@ -103,8 +103,8 @@ void UIMain::OnDestroy() {
 
 // ---- lockable features
 
-void UIMain::Refresh(HomeFeature feature, engine::SkeletonAnimation* skeleton, engine::SkeletonAnimation* lock,
-                     Completion firstReach) {
+void UIMain::Refresh(HomeFeature feature, engine::SkeletonAnimation* skeleton,
+                     engine::SkeletonAnimation* lock, Completion firstReach) {
     const std::string prefix = HomeModel::Info(feature).prefix;
     HomeFeatureLook look = Model().Enter(feature);
     if (look == HomeFeatureLook::Unlocked) {
@@ -160,7 +160,8 @@ void UIMain::RefreshLibray() {
     Refresh(HomeFeature::Library, libraySkeleton.Get(), libraySkeletonLock.Get(), &UIMain::PetLibrayComplete);
 }
 
-void UIMain::FinishFirstReach(engine::TrackEntry& entry, engine::SkeletonAnimation* lock, HomeFeature feature) {
+void UIMain::FinishFirstReach(engine::TrackEntry& entry, engine::SkeletonAnimation* lock,
+                              HomeFeature feature) {
     SetActive(blockObj.Get(), false);
     entry.DetachCurrentListener();
     SetActive(lock, false);
@@ -328,7 +329,8 @@ void UIMain::OnClick_Library() {
 void UIMain::OnClick_Train() {
     Manager_UI::PlayEffect("Button");
     SetActive(blockObj.Get(), true);
-    PlayOnce(trainSkeleton.Get(), HomeModel::UnlockClip(HomeModel::TrainPrefix), &UIMain::OnAnimationComplete_Train);
+    PlayOnce(trainSkeleton.Get(), HomeModel::UnlockClip(HomeModel::TrainPrefix),
+             &UIMain::OnAnimationComplete_Train);
 }
 
 void UIMain::OnClick_Wheel() {
