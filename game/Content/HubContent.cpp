@@ -207,6 +207,10 @@ void BuildRewardPopup(engine::SceneObject& obj) {
 
 }  // namespace
 
+engine::Template RewardRowTemplate() {
+    return {"RewardItem", BuildRewardRow, false};
+}
+
 void RegisterRewardTemplates() {
     engine::TemplateRegistry::Register({"Popup_Reward", BuildRewardPopup, true});
 }
