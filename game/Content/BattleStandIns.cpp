@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Battle/Castle.h"
+#include "Battle/MonsterBehaviour.h"
 #include "Battle/MonsterGroupBehaviour.h"
 #include "JQ/Managers/Manager_Time.h"
 #include "engine/scene/Runtime.h"
@@ -30,7 +31,7 @@ void StandInMarch::Update() {
     int alive = 0;
     if (auto* group = GetSceneObject()->GetComponent<JQ::MonsterGroupBehaviour>())
         for (auto& ref : group->units)
-            if (auto* unit = ref.Get(); unit && !unit->IsDead()) ++alive;
+            if (auto* unit = ref.Get(); unit && unit->GetSceneObject()->ActiveInHierarchy()) ++alive;
     if (alive > 0) castle->TakeDamage(damagePerUnit * static_cast<float>(alive));
 }
 
