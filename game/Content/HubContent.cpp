@@ -168,6 +168,7 @@ void BuildRewardPopup(engine::SceneObject& obj) {
     dim->color = engine::Color{0, 0, 0, 0.6f};
     auto* animator = obj.AddComponent<engine::Animator>();
     animator->controllerId = "popup";
+    animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;  // popups open and close while paused
 
     auto* panel = engine::CreateUIObject("Panel", &obj);
     Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 460});
