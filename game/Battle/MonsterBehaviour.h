@@ -8,7 +8,7 @@
 #include "JQ/SpecData/Monster.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

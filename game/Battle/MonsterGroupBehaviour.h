@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Collider;
