@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Collider;
