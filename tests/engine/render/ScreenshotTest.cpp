@@ -62,6 +62,11 @@ void ExpectColour(const Picture& p, int x, int y, Rgba want, const char* what, i
 
 TEST(Screenshot, SoftwareRendererDrawsWorldThenCanvasInOrder) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // Put the process's assets back afterwards, so later tests load the game's own.
+    struct Restore {
+        std::string dir = Application::AssetsDir();
+        ~Restore() { Application::SetAssetsDir(dir); }
+    } restore;
     Application::SetAssetsDir(CASTLE_SOURCE_DIR "/tests/fixtures");
     auto loaded = AssetLoader<SpriteSheet>::Load("sprites/TestSheet.json");
     ASSERT_TRUE(loaded);

@@ -15,11 +15,13 @@
 #include "Battle/WaveSpawner.h"
 #include "Content/GameScenes.h"
 #include "JQ/Constants/Signals.h"
+#include "JQ/Managers/Manager_Resources.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Manager_Time.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_Popup.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/i18n/Localization.h"
@@ -37,6 +39,10 @@ namespace JQ::testing {
 class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The game's own assets, whatever an earlier test pointed the process at.
+        _previousAssets = engine::Application::AssetsDir();
+        engine::Application::SetAssetsDir(CASTLE_SOURCE_DIR "/assets");
+        Manager_Resources::Reset();
         Managers::RemoveAll();
         engine::Localization::Reset();
         engine::KeyValueStore::Set(std::make_shared<engine::MemoryKeyValueStore>());
@@ -60,6 +66,8 @@ protected:
         Manager_Time::Reset();
         engine::KeyValueStore::Reset();
         engine::Clock::Reset();
+        engine::Application::SetAssetsDir(_previousAssets);
+        Manager_Resources::Reset();
     }
     void OnHidden(const Signal_PopupHide& s) { hidden.push_back(s.value); }
     void OnTask(const Signal_TaskProgress& s) { tasks.push_back(s.TaskType); }
@@ -134,6 +142,7 @@ protected:
         }
     }
 
+    std::string _previousAssets;
     engine::test::UiTestWorld world;
     std::vector<std::string> hidden;
     std::vector<DailyTaskType> tasks;
