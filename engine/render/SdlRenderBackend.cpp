@@ -13,8 +13,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/resources/Sprite.h"
-#include "engine/ui/FontLibrary.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace engine {
 
