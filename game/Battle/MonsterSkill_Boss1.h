@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class SkeletonAnimation;
