@@ -6,7 +6,7 @@
 #include "Battle/Villager.h"
 #include "Content/BattleSoldiers.h"
 #include "engine/resources/TemplateRegistry.h"
-#include "game/Battle/BattleFixture.h"
+#include "game/Battle/SoldierFixture.h"
 
 namespace JQ::testing {
 namespace {
