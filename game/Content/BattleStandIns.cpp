@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Battle/Castle.h"
+#include "Battle/MonsterBehaviour.h"
 #include "Battle/MonsterGroupBehaviour.h"
 #include "JQ/Managers/Manager_Time.h"
 #include "engine/scene/Runtime.h"

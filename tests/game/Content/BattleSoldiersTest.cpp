@@ -16,6 +16,10 @@ class BattleSoldiersTest : public BattleTestBase {};
 // Every squad of every kind is placed, fights a monster in front of it and leaves nothing broken.
 TEST_F(BattleSoldiersTest, EverySquadTemplateFieldsItsKindAndRuns) {
     Content::RegisterSoldierTemplates();
+    Manager_Data real(
+        Manager_Data::ReadTextFile(std::string(CASTLE_SOURCE_DIR) + "/assets/data/SpecData.json"));
+    ASSERT_NE(real.Data(), nullptr);
+    spec.Roles = real.Data()->Roles;  // the game's own numbers
     MakeBattle(100000);
     for (const auto& kind : Const::Role_Keys) {
         engine::Template t = Content::SquadTemplate(kind);
@@ -30,10 +34,9 @@ TEST_F(BattleSoldiersTest, EverySquadTemplateFieldsItsKindAndRuns) {
             EXPECT_EQ(u->unitName, kind);
             EXPECT_EQ(dynamic_cast<Villager*>(u.Get()) != nullptr, kind == "villager");
             EXPECT_GT(u->Health(), 0) << kind;
-            if (u->IsRanged() && kind != "magical" && kind != "archer" && kind != "gunner")
-                ADD_FAILURE() << kind;
-            if (kind == "archer" || kind == "magical" || kind == "gunner")
-                EXPECT_NE(u->arrowTemplate, nullptr) << kind;
+            const bool shoots = kind == "archer" || kind == "magical" || kind == "gunner";
+            EXPECT_EQ(u->IsRanged(), shoots) << kind;
+            EXPECT_EQ(u->arrowTemplate != nullptr, shoots) << kind;
         }
     }
     MakeMonster({0.6f, 0}, 1000);
