@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Runtime.h"
@@ -349,4 +350,14 @@ void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Col
     }
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::PhysicsWorld registry", World::Layer::Engine, [] {
+        // Worlds die with their runtimes; only the entries of ended runtimes go.
+        std::erase_if(Registry(), [](const auto& e) { return e.second.expired(); });
+    });
+}  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,10 @@ std::vector<SceneObject*> Chain(SceneObject* o) {
     return out;
 }
 }  // namespace
+
+void EventSystem::Reset() {
+    CurrentRef().Reset();
+}
 
 void EventSystem::Guarded(const std::function<void()>& fn) {
     try {
@@ -245,4 +250,11 @@ void EventSystem::Release(PointerEventData& p, SceneObject* hit) {
     p.pointerDrag.Reset();
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::EventSystem::Reset", World::Layer::Engine, [] { EventSystem::Reset(); });
+}  // namespace
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "JQ/Managers/Managers.h"
 
+#include "engine/core/World.h"
+
 namespace JQ {
 
 std::vector<std::pair<std::type_index, IManager*>>& Managers::Map() {
@@ -53,4 +55,11 @@ void Managers::RemoveAll() {
     Map().clear();
 }
 
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::Managers::RemoveAll", engine::World::Layer::Game, [] { Managers::RemoveAll(); });
+}  // namespace
 }  // namespace JQ
