@@ -380,7 +380,77 @@ def build():
                     + f'<rect x="6" y="6" width="{w - 12}" height="{h - 20}" rx="17" fill="{colour}"/>'
                     + f'<rect x="20" y="12" width="{w - 40}" height="6" rx="3" fill="{shade(colour, 1.45)}"/>')
             sheet.add(f"Ui_btn_{name}{suffix}", w, h, body)
+    home_art(sheet)
     return sheet
+
+
+# ---- home screen, level map, level preview and squad selection --------------------------------
+
+def home_art(sheet):
+    # The home scene: sky, hills and the road up to the castle.
+    sheet.add("Home_Bg", 1334, 750,
+              '<rect width="1334" height="750" fill="#8fd3f4"/>'
+              '<ellipse cx="220" cy="120" rx="120" ry="34" fill="#ffffff" fill-opacity="0.8"/>'
+              '<ellipse cx="1040" cy="90" rx="150" ry="38" fill="#ffffff" fill-opacity="0.8"/>'
+              '<ellipse cx="300" cy="760" rx="640" ry="360" fill="#7cb860"/>'
+              '<ellipse cx="1100" cy="780" rx="620" ry="380" fill="#6aa84f"/>'
+              '<path d="M667 750 C640 600 700 520 667 380" fill="none" stroke="#d9b777" stroke-width="90" '
+              'stroke-linecap="round"/>')
+    castle = (rect(20, 40, 60, 52, "#b0b7c3", 2, 4) + rect(12, 22, 20, 70, "#9aa3ad", 2, 4)
+              + rect(68, 22, 20, 70, "#9aa3ad", 2, 4) + path("M40 92 L40 66 C40 56 60 56 60 66 L60 92 Z", "#6d4c41")
+              + poly([(10, 24), (22, 6), (34, 24)], "#d04a3a") + poly([(66, 24), (78, 6), (90, 24)], "#d04a3a"))
+    sheet.icon("Home_Castle", 256, castle)
+    barracks = (rect(14, 44, 72, 46, "#c8a26a", 4, 4) + poly([(8, 48), (50, 14), (92, 48)], "#d04a3a")
+                + rect(40, 62, 20, 28, "#6d4c41", 3, 3)
+                + '<g transform="translate(60 2) scale(0.36)">' + symbol("sword", "#d04a3a") + "</g>")
+    sheet.icon("Home_Train", 192, barracks)
+    board = (rect(44, 60, 12, 32, "#8a5a3c", 2, 3) + rect(14, 14, 72, 52, "#e3c07a", 6, 4)
+             + "".join(rect(24, y, 52, 6, "#8a5a3c", 2, 0) for y in (26, 38, 50)))
+    sheet.icon("Home_DailyTask", 160, board)
+    pot = (path("M18 46 C18 86 82 86 82 46 Z", "#4a4f58") + rect(12, 40, 76, 10, "#5a5f6b", 4, 3)
+           + circle(36, 36, 8, "#f5c542") + circle(52, 30, 9, "#f5c542") + circle(66, 38, 7, "#f5c542"))
+    sheet.icon("Home_Idle", 160, pot)
+    egg = (path("M50 12 C72 12 84 48 84 62 C84 80 68 90 50 90 C32 90 16 80 16 62 C16 48 28 12 50 12 Z", "#f4e3c1")
+           + circle(38, 44, 6, "#8e44ad", 0) + circle(62, 58, 8, "#8e44ad", 0) + circle(42, 72, 5, "#8e44ad", 0))
+    sheet.icon("Home_Pet", 160, egg)
+    book = (rect(14, 20, 72, 60, "#3f8fe0", 6, 4) + rect(50, 20, 4, 60, "#2d2a32", 0, 0)
+            + rect(20, 28, 26, 44, "#ffffff", 3, 2) + rect(58, 28, 22, 44, "#ffffff", 3, 2))
+    sheet.icon("Home_Library", 160, book)
+    sheet.icon("Home_Wheel", 128, symbol("wheel", "#f39c2b"))
+    sheet.icon("Home_WheelLock", 128, greyed(symbol("wheel", "#f39c2b")))
+    calendar = (rect(14, 20, 72, 66, "#ffffff", 8, 4) + rect(14, 20, 72, 18, "#e0513b", 8, 4)
+                + "".join(rect(22 + 16 * (i % 4), 46 + 14 * (i // 4), 10, 8, "#4caf50" if i < 3 else "#c8c8c8", 2, 0)
+                          for i in range(7)))
+    sheet.icon("Home_SevenDay", 128, calendar)
+    gear = (poly(star_points(50, 50, 40, 30, n=8, start=-90), "#9aa3ad") + circle(50, 50, 14, "#5a5f6b"))
+    sheet.icon("Home_Setting", 96, gear)
+    sheet.icon("Home_Lock", 96, symbol("lock", "#f5c542"))
+    sheet.icon("RedDot", 32, circle(50, 50, 40, "#e53935", 8))
+    sheet.icon("Home_Claim", 48, circle(50, 50, 40, "#e53935", 6)
+               + rect(44, 22, 12, 36, WHITE, 4, 0) + circle(50, 72, 7, WHITE, 0))
+
+    # The level map.
+    sheet.icon("Level_Cell", 96, circle(50, 50, 44, "#f2c14e", 5) + circle(50, 50, 34, "#ffd873", 0))
+    sheet.icon("Level_CellLocked", 96, circle(50, 50, 44, "#9e9e9e", 5) + circle(50, 50, 34, "#bdbdbd", 0))
+    sheet.icon("Level_Star", 32, poly(star_points(50, 54, 46, 20), "#ffd84a", 6))
+    sheet.icon("Level_Here", 48, path("M50 92 L22 48 C12 26 30 8 50 8 C70 8 88 26 78 48 Z", "#e53935", 6)
+               + circle(50, 38, 12, WHITE, 0))
+    sheet.icon("Level_Arrow", 96, circle(50, 50, 42, "#4caf50", 5)
+               + poly([(60, 26), (34, 50), (60, 74)], WHITE, 4))
+    sheet.icon("Level_ArrowGray", 96, greyed(circle(50, 50, 42, "#4caf50", 5)
+                                             + poly([(60, 26), (34, 50), (60, 74)], WHITE, 4)))
+    sheet.add("Level_Mask", 100, 100, '<rect width="100" height="100" rx="14" fill="#2d2a32" fill-opacity="0.55"/>')
+    sheet.add("Panel", 200, 140, rect(4, 4, 192, 132, "#f7ead0", 18, 5) + rect(14, 14, 172, 112, "#fff6e4", 12, 0))
+    sheet.add("Panel_Dark", 200, 140, rect(4, 4, 192, 132, "#4a4a5a", 18, 5) + rect(14, 14, 172, 112, "#5b5b6e", 12, 0))
+
+    # Squad slots.
+    sheet.add("Slot", 150, 190, rect(6, 6, 138, 178, "#fff6e4", 16, 4)
+              + '<rect x="20" y="20" width="110" height="150" rx="10" fill="none" stroke="#c9b48a" '
+                'stroke-width="4" stroke-dasharray="12 8"/>' + poly([(70, 80), (80, 80), (80, 90), (90, 90),
+                                                                    (90, 100), (80, 100), (80, 110), (70, 110),
+                                                                    (70, 100), (60, 100), (60, 90), (70, 90)],
+                                                                   "#c9b48a", 0))
+    sheet.icon("Selected", 48, circle(50, 50, 42, "#4caf50", 6) + path("M30 52 L44 66 L72 36", "none", 10))
 
 
 def main():

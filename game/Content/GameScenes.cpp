@@ -1,8 +1,10 @@
 #include "Content/GameScenes.h"
 
+#include "Content/HomeScreen.h"
 #include "Content/HubContent.h"
 #include "Content/LoadingScreen.h"
 #include "Content/PopupLayer.h"
+#include "Content/RoadPopups.h"
 #include "Content/SoundWiring.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
@@ -47,11 +49,12 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
+    RegisterRoadPopupTemplates();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) {
         BuildRoot(rt);
         BuildLoadingScreen(rt);
     });
-    runtime.RegisterScene(MainScene, [](engine::Runtime&) {});
+    runtime.RegisterScene(MainScene, [](engine::Runtime& rt) { BuildHomeScreen(rt); });
     runtime.RegisterScene(GameScene, [](engine::Runtime&) {});
 }
 
