@@ -19,7 +19,8 @@ public:
         std::string left;
         if (engine::Runtime::Current()) left += " a running Runtime;";
         if (size_t n = engine::Object::LiveCount()) left += " " + std::to_string(n) + " live objects;";
-        if (size_t n = engine::TaskScheduler::LiveFrames()) left += " " + std::to_string(n) + " coroutine frames;";
+        if (size_t n = engine::TaskScheduler::LiveFrames())
+            left += " " + std::to_string(n) + " coroutine frames;";
         if (!left.empty()) {
             std::fprintf(stderr, "%s.%s left behind:%s\n", info.test_suite_name(), info.name(), left.c_str());
             ++leaks;

@@ -75,11 +75,17 @@ TEST(WorldReset, OneCallBringsEveryServiceBackToItsFirstState) {
          [] { return engine::KeyValueStore::Current().GetString("probe").empty(); }},
         {"language", [] { engine::Localization::Get().SetCurrentLanguage("zh-Hans"); },
          [] { return engine::Localization::Get().CurrentLanguageCode() == "en"; }},
-        {"templates", [] { engine::TemplateRegistry::Register({"WorldResetProbe", {}}); },
+        {"templates",
+         [] {
+             engine::TemplateRegistry::Register({"WorldResetProbe", {}});
+         },
          [] { return !engine::TemplateRegistry::Contains("WorldResetProbe"); }},
         {"audio", [] { engine::Audio::SetBackend(std::make_unique<ProbeAudio>()); },
          [] { return engine::Audio::Backend().Name() == "null"; }},
-        {"input", [] { engine::Input::MouseButton(0, true, {5, 5}); },
+        {"input",
+         [] {
+             engine::Input::MouseButton(0, true, {5, 5});
+         },
          [] { return !engine::Input::GetMouseButton(0); }},
         {"screen", [] { engine::Screen::SetSize(100, 80); },
          [] { return engine::Screen::Width() == engine::Screen::DesignWidth; }},
@@ -99,7 +105,8 @@ TEST(WorldReset, OneCallBringsEveryServiceBackToItsFirstState) {
          [] { return JQ::Expansion::KeyDerivationCount() == 0; }},
         {"host events", [&] { JQ::NativeBridge::OnRewardedAdSuccess.Subscribe([&] { ++bridgeCalls; }); },
          [] { return !JQ::NativeBridge::OnRewardedAdSuccess.HasSubscribers(); }},
-        {"tutorial kits", [] { JQ::TutorialKitCreator::Register(JQ::TutorialKitCreator::KitPrefix + "P", {}); },
+        {"tutorial kits",
+         [] { JQ::TutorialKitCreator::Register(JQ::TutorialKitCreator::KitPrefix + "P", {}); },
          [] { return !JQ::TutorialKitCreator::Get("P"); }},
         {"singletons", [] { JQ::Singleton<Counted>::Instance(); },
          [] {
