@@ -20,6 +20,7 @@
 #include "UI/Popup_Loading.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/game/GameTestWorld.h"
