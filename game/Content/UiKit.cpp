@@ -63,7 +63,8 @@ engine::Text* MakeText(SceneObject* object, const TextDef& def) {
 
 ButtonParts MakeButton(SceneObject* object, const ButtonDef& def) {
     ButtonParts parts;
-    parts.image = MakeImage(object, {.sprite = def.sprite, .color = def.color, .type = def.type});
+    parts.image =
+        MakeImage(object, {.sprite = def.sprite, .color = def.color, .type = def.type, .touchable = true});
     parts.button = object->AddComponent<engine::Button>();
     parts.button->targetGraphic = parts.image;
     if (def.withLabel)
@@ -125,9 +126,9 @@ PopupShell BuildPopupShell(SceneObject& root, JQ::UIPopup& popup, const PopupShe
     shell.root = &root;
     if (!engine::GetRectTransform(&root)) root.AddComponent<engine::RectTransform>();
     engine::Stretch(&root);
-    shell.backdrop = AddImage(&root, "Mask", Fill(), {.color = Color{0, 0, 0, def.dim}});
+    shell.backdrop = AddImage(&root, "Mask", Fill(), {.color = Color{0, 0, 0, def.dim}, .touchable = true});
     shell.panel = AddElement(&root, "Panel", At({0, 0}, def.panelSize));
-    MakeImage(shell.panel, {.sprite = def.panelSprite, .type = def.panelType});
+    MakeImage(shell.panel, {.sprite = def.panelSprite, .type = def.panelType, .touchable = true});
     shell.body = AddElement(shell.panel, "Body", Fill());
     if (!def.titleTerm.empty() || !def.titleText.empty())
         shell.title = AddText(shell.panel, "Title", def.titleAt,

@@ -62,7 +62,9 @@ struct ImageDef {
     engine::Image::FillMethod fillMethod = engine::Image::FillMethod::Horizontal;
     int fillOrigin = 0;
     bool preserveAspect = false;
-    bool touchable = true;  // takes touches, so what lies under it gets none
+    // Takes touches, so what lies under it gets none. Backdrops, panels and button faces do;
+    // decoration does not.
+    bool touchable = false;
 };
 
 struct TextDef {
