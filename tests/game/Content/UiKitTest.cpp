@@ -90,13 +90,13 @@ TEST_F(UiKitTest, PopupShellDimsTheScreenOpensWhilePausedAndClosesByName) {
     EXPECT_NEAR(panelRect.XMin(), 307, 1e-3);
     EXPECT_NEAR(panelRect.YMax(), 595, 1e-3);
 
-    // The title reads its term; the counters sit in the bar across the top of the screen.
+    // The title reads its term; the counters sit in the bar at the top of the screen.
     EXPECT_EQ(panel->Find("Title")->GetComponent<engine::Text>()->GetText(), "Victory");
     ASSERT_EQ(popup->SpawnedCurrencies().size(), 1u);
     SceneObject* counter = popup->SpawnedCurrencies()[0].Get();
     ASSERT_NE(counter, nullptr);
-    EXPECT_EQ(counter->Parent()->name, "CurrencyBar");
-    EXPECT_NEAR(ScreenRect(counter->Parent()).YMax(), 738, 1e-3);
+    EXPECT_EQ(counter->Parent()->name, "Currencies");
+    EXPECT_NEAR(ScreenRect(counter->Parent()).YMax(), 735, 1e-3);
 
     // Content goes under the title and the close button, so they stay on top.
     SceneObject* body = panel->Find("Body");
