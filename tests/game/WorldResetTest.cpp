@@ -17,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/i18n/Localization.h"
@@ -35,6 +36,8 @@ struct Counted {
     static inline int made = 0;
     Counted() { ++made; }
 };
+
+struct ProbeManager : engine::Object, JQ::IManager {};
 
 struct ProbeAudio final : engine::IAudioBackend {
     int Play(const std::shared_ptr<const engine::AudioClip>&, float, float, bool) override { return 0; }
@@ -95,7 +98,7 @@ TEST(WorldReset, OneCallBringsEveryServiceBackToItsFirstState) {
          [] { return engine::Tweens::DefaultEase() == engine::Ease::OutQuad; }},
         {"manager registry",
          [] {
-             static JQ::IManager probe;
+             static ProbeManager probe;
              JQ::Managers::Add(&probe);
          },
          [] { return JQ::Managers::GetAll().empty(); }},

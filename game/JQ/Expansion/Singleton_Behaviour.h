@@ -3,9 +3,9 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
