@@ -58,6 +58,7 @@ TEST(WorldReset, OneCallBringsEveryServiceBackToItsFirstState) {
     engine::LogCapture log;
     const engine::Random firstDraws = engine::RandomStreams::Gameplay();
     int bridgeCalls = 0;
+    ProbeManager probe;
     const Case cases[] = {
         {"settings", [] { engine::Settings::Set("WorldResetProbe", "set"); },
          [] { return !engine::Settings::GetString("WorldResetProbe"); }},
@@ -96,11 +97,7 @@ TEST(WorldReset, OneCallBringsEveryServiceBackToItsFirstState) {
          [] { return engine::LayerMask::NameToLayer("WorldResetProbe") == -1; }},
         {"tween defaults", [] { engine::Tweens::SetDefaultEase(engine::Ease::Linear); },
          [] { return engine::Tweens::DefaultEase() == engine::Ease::OutQuad; }},
-        {"manager registry",
-         [] {
-             static ProbeManager probe;
-             JQ::Managers::Add(&probe);
-         },
+        {"manager registry", [&] { JQ::Managers::Add(&probe); },
          [] { return JQ::Managers::GetAll().empty(); }},
         {"debug time", [] { JQ::Manager_Time::Debug_TimeScale = 3.0f; },
          [] { return !JQ::Manager_Time::Debug_TimeScale; }},
