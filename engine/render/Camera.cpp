@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 namespace {

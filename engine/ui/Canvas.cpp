@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasScaler.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ui/FontLibrary.h"
+#include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
