@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the plain build, then once more under ASan/UBSan.
+# Sets up, builds and runs every test: the plain build, once more under ASan/UBSan, then the fuzzers.
 # Each build runs the suite twice: one test per process (ctest), then all of it in one process,
 # shuffled, with a fixed seed and with a random one, so a test that leans on state another test
 # left behind fails at once. A failing random seed is printed; rerun it with
@@ -26,3 +26,5 @@ bash scripts/build.sh asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --preset asan
 one_process asan
+# Every loader of outside bytes, fuzzed for a bounded time (clang, ASan/UBSan).
+bash scripts/fuzz.sh
