@@ -74,6 +74,10 @@ bool SquadPlacement::Place(const engine::Template& tmpl, Vector3 position) {
 }
 
 void SquadPlacement::PlaceCharacter(int ind) {
+    struct MirrorOnExit {
+        const SquadPlacement* p;
+        ~MirrorOnExit() { p->Mirror(); }
+    } mirror{this};
     CancelLongPressPlacement();
     const engine::Template* tmpl = TemplateAt(ind);
     if (!tmpl) return;
@@ -91,6 +95,10 @@ void SquadPlacement::PlaceCharacter(int ind) {
 }
 
 void SquadPlacement::StartLongPressPlacement(int ind) {
+    struct MirrorOnExit {
+        const SquadPlacement* p;
+        ~MirrorOnExit() { p->Mirror(); }
+    } mirror{this};
     const engine::Template* tmpl = TemplateAt(ind);
     if (!tmpl) return;
     if (!CanAfford(tmpl)) {
@@ -111,16 +119,28 @@ void SquadPlacement::EndLongPress() {
 }
 
 void SquadPlacement::CancelLongPressPlacement() {
+    struct MirrorOnExit {
+        const SquadPlacement* p;
+        ~MirrorOnExit() { p->Mirror(); }
+    } mirror{this};
     if (isLongPressPlacing) EndLongPress();
 }
 
 void SquadPlacement::StopPlacingCharacter() {
+    struct MirrorOnExit {
+        const SquadPlacement* p;
+        ~MirrorOnExit() { p->Mirror(); }
+    } mirror{this};
     isPlacingCharacter = false;
     CancelLongPressPlacement();
     if (host.setCursor) host.setCursor("");
 }
 
 void SquadPlacement::Update() {
+    struct MirrorOnExit {
+        const SquadPlacement* p;
+        ~MirrorOnExit() { p->Mirror(); }
+    } mirror{this};
     if (GetSceneObject()->GetRuntime()->TimeScale() == 0) return;
     if (isPlacingCharacter && !isLongPressPlacing) {
         bool began = Input::GetMouseButtonDown(0) ||
@@ -159,6 +179,16 @@ void SquadPlacement::Update() {
             EndLongPress();
         }
     }
+}
+
+void SquadPlacement::Mirror() const {
+    GM* gm = BattleServices::Gm();
+    if (!gm) return;
+    gm->isPlacingCharacter = isPlacingCharacter;
+    gm->index = index;
+    gm->isLongPressPlacing = isLongPressPlacing;
+    gm->longPressCharacterIndex = longPressCharacterIndex;
+    gm->longPressCharacterPrefab = longPressCharacterPrefab;
 }
 
 PlacementHost SquadPlacement::BattleHost() {

@@ -1,101 +1,139 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "Battle/BattleServices.h"
+#include "Battle/Castle.h"
 #include "Battle/GM.h"
-#include "Battle/GroupBehaviour.h"
 #include "Battle/MonsterBehaviour.h"
-#include "Battle/RoleBehaviour.h"
+#include "Battle/MonsterGroupBehaviour.h"
+#include "Battle/Popup_Choose.h"
 #include "Battle/SkillManager.h"
+#include "Battle/SkillOptionItem.h"
+#include "Battle/WaveSpawner.h"
+#include "Content/GameScenes.h"
+#include "JQ/Constants/Signals.h"
+#include "JQ/Managers/Manager_Save.h"
+#include "JQ/Managers/Manager_Signal.h"
+#include "JQ/Managers/Manager_Time.h"
+#include "JQ/Managers/Managers.h"
+#include "JQ/Managers/Scene/Manager_Popup.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "game/JQ/Managers/HubFixture.h"
+#include "engine/i18n/Localization.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryKeyValueStore.h"
+#include "engine/tween/Tweens.h"
+#include "tests/engine/ui/UiTestWorld.h"
 
 namespace JQ::testing {
 
-// A battle without its scene: the managers, a pool, a skill manager and a battle manager whose
-// hooks never run (its object stays inactive), so the soldier classes meet only what they call.
-class BattleTestBase : public HubTestBase {
+// The start-up scene's managers over an in-memory store and a fixed clock, then the battle
+// scene for a chosen level. Monster groups are the scene's stand-ins; the script kills their
+// units when it wants a kill.
+class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        HubTestBase::SetUp();
-        engine::Input::Reset();
-        engine::RandomStreams::SeedAll(7);
+        Managers::RemoveAll();
+        engine::Localization::Reset();
+        engine::KeyValueStore::Set(std::make_shared<engine::MemoryKeyValueStore>());
+        engine::Clock::Set(std::make_shared<engine::ManualClock>(638000000000000000LL, 0));
+        engine::RandomStreams::SeedAll(11);
+        Content::RegisterGameScenes(rt());
+        rt().LoadSceneImmediate(Content::LaunchScene);
+        Managers::Get<Manager_Signal>()->Subscribe<Signal_PopupHide>(this, &BattleTest::OnHidden);
+        Managers::Get<Manager_Signal>()->Subscribe<Signal_TaskProgress>(this, &BattleTest::OnTask);
+        Managers::Get<Manager_Signal>()->Subscribe<Signal_MainTaskProgress>(this, &BattleTest::OnMainTask);
     }
     void TearDown() override {
-        engine::Input::Reset();
-        BattleServices::skillsOverride.Reset();
-        BattleServices::activeOverride.Reset();
-        BattleServices::inactiveOverride.Reset();
-        GM::Instance.Reset();
-        HubTestBase::TearDown();
+        if (auto* bus = Managers::Get<Manager_Signal>()) {
+            bus->Unsubscribe<Signal_PopupHide>(this, &BattleTest::OnHidden);
+            bus->Unsubscribe<Signal_TaskProgress>(this, &BattleTest::OnTask);
+            bus->Unsubscribe<Signal_MainTaskProgress>(this, &BattleTest::OnMainTask);
+        }
+        engine::Tweens::KillAll();
+        Managers::RemoveAll();
+        engine::Localization::Reset();
+        Manager_Time::Reset();
+        engine::KeyValueStore::Reset();
+        engine::Clock::Reset();
+    }
+    void OnHidden(const Signal_PopupHide& s) { hidden.push_back(s.value); }
+    void OnTask(const Signal_TaskProgress& s) { tasks.push_back(s.TaskType); }
+    void OnMainTask(const Signal_MainTaskProgress& s) { mainTasks.push_back(s.TaskType); }
+
+    engine::Runtime& rt() { return world.runtime; }
+    Manager_Save& Save() { return *Managers::Get<Manager_Save>(); }
+    Manager_Popup& Popups() { return *Managers::Get<Manager_Popup>(); }
+    GM& Gm() { return *GM::Instance.Get(); }
+    WaveSpawner& Waves() { return *WaveSpawner::Instance.Get(); }
+    JQ::Castle& CastleOf() { return *Castle::Instance.Get(); }
+    SkillManager& Skills() { return *Gm().SkillManager(); }
+
+    // Stores the level in the save as the level preview does, then loads the battle.
+    void StartBattle(int chapter, int level) {
+        Save().Save.CurrentChapterIndex = chapter;
+        Save().Save.CurrentLevelIndex = level;
+        rt().LoadSceneImmediate(Content::GameScene);
+        rt().Step();
+        ASSERT_TRUE(GM::Instance);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt().Step();
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+
+    bool ChoiceOpen() { return Popups().IsShown(PopupKey::Popup_Choose); }
+    Popup_Choose& Choice() { return *Popups().Show<Popup_Choose>(PopupKey::Popup_Choose); }
+    // Taps card i of the open choice and waits until the popup is gone.
+    void TakeCard(int i) {
+        engine::ScriptedInput input(rt());
+        input.Step(20);  // past the show animation
+        ASSERT_TRUE(input.PressButton("Card" + std::to_string(i)));
+        Seconds(1.6);
+        ASSERT_FALSE(ChoiceOpen());
+    }
+    // Takes the opening choice and runs the 10 s countdown: wave 1 is on.
+    void OpenWaves() {
+        TakeCard(0);
+        Seconds(10.1);
+        ASSERT_EQ(Waves().WaveNum(), 1);
     }
 
-    // Call after adjusting `spec`.
-    void MakeBattle(int64_t gold = 1000) {
-        MakeHubWorld();
-        auto* gmObj = rt->CreateObject("GM");
-        gmObj->SetActive(false);  // its flow is not under test here
-        gm = gmObj->AddComponent<GM>();
-        GM::Instance = gm;
-        gm->gold = gold;
-        skills = rt->CreateObject("SkillManager")->AddComponent<SkillManager>();
-        gm->skillManager = skills;
-        BattleServices::skillsOverride = skills;
-        BattleServices::activeOverride = pool->obj_active;
-        BattleServices::inactiveOverride = pool->obj_inactive;
+    std::vector<MonsterBehaviour*> LiveUnits() {
+        std::vector<MonsterBehaviour*> out;
+        if (engine::SceneObject* active = Gm().PoolActive.Get())
+            for (auto* unit : active->GetComponentsInChildren<MonsterBehaviour>())
+                if (!unit->IsDead()) out.push_back(unit);
+        return out;
+    }
+    // Kills up to n living units (the script's soldiers); how many died.
+    int Kill(int n) {
+        int killed = 0;
+        for (MonsterBehaviour* unit : LiveUnits()) {
+            if (killed == n) break;
+            unit->DestroyUnit();
+            ++killed;
+        }
+        return killed;
+    }
+    // Kills every living unit as it appears until the wave spawner has defeats for the wave.
+    void ClearWave() {
+        for (int guard = 0; guard < 60 * 40 && Waves().waitingForWaveClear &&
+                            Waves().defeatedEnemiesInCurrentWave < Waves().totalEnemiesInCurrentWave;
+             ++guard) {
+            Kill(1000);
+            rt().Step();
+        }
     }
 
-    // One soldier of a kind on its own object (no squad), set up and alive at pos.
-    RoleBehaviour* MakeSoldier(const std::string& kind, engine::Vector2 pos,
-                               GroupBehaviour* squad = nullptr) {
-        auto* o = rt->CreateObject(kind, squad ? squad->GetSceneObject() : nullptr);
-        o->layer = engine::LayerMask::NameToLayer("Role");
-        o->GetTransform().localPosition = {pos.x, pos.y, 0};
-        o->AddComponent<engine::Rigidbody2D>();
-        auto* col = o->AddComponent<engine::CircleCollider2D>();
-        col->radius = 0.3f;
-        col->isTrigger = true;
-        auto* r = o->AddComponent<RoleBehaviour>();
-        r->unitName = kind;
-        return r;
-    }
-
-    // A monster standing at pos with some health; its own behaviour is not started.
-    MonsterBehaviour* MakeMonster(engine::Vector2 pos, int64_t health = 100) {
-        auto* o = rt->CreateObject("goblin");
-        o->layer = engine::LayerMask::NameToLayer("Enemy");
-        o->GetTransform().localPosition = {pos.x, pos.y, 0};
-        auto* body = o->AddComponent<engine::Rigidbody2D>();
-        body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-        auto* col = o->AddComponent<engine::CircleCollider2D>();
-        col->radius = 0.3f;
-        col->isTrigger = true;
-        auto* m = o->AddComponent<MonsterBehaviour>();
-        m->health = health;
-        return m;
-    }
-
-    // Sets the attribute row of level 1 of a soldier kind.
-    void SetRoleLevel(const std::string& kind, const AttributeData& d) {
-        for (auto& r : spec.Roles)
-            if (r.Id == kind)
-                for (auto& a : r.Attributes)
-                    if (a.Level == 1) a.Data = d;
-    }
-
-    GM* gm = nullptr;
-    SkillManager* skills = nullptr;
+    engine::test::UiTestWorld world;
+    std::vector<std::string> hidden;
+    std::vector<DailyTaskType> tasks;
+    std::vector<MainTaskType> mainTasks;
 };
-
-// A soldier's level row: health, physical and magic attack, interval, speed, resistances, radius.
-inline AttributeData Stats(int64_t health, int64_t damage, float interval = 1, float speed = 1,
-                           float radius = 0, int64_t physRes = 0, int64_t magicRes = 0, int64_t magic = 0) {
-    return AttributeData{health, damage, magic, interval, speed, physRes, magicRes, radius};
-}
 
 }  // namespace JQ::testing

@@ -3,7 +3,7 @@
 #include "Battle/IResourceBase.h"
 #include "Battle/RoleBehaviour.h"
 #include "Battle/Villager.h"
-#include "BattleFixture.h"
+#include "SoldierFixture.h"
 
 namespace JQ::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "Battle/GunnuyBullet.h"
 #include "Battle/Shoot.h"
 #include "Battle/Skill_Base.h"
-#include "BattleFixture.h"
+#include "SoldierFixture.h"
 
 namespace JQ::testing {
 namespace {

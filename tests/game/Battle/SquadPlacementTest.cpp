@@ -4,7 +4,7 @@
 #include "Battle/MoveCharacter.h"
 #include "Battle/Patrol.h"
 #include "Battle/SquadPlacement.h"
-#include "BattleFixture.h"
+#include "SoldierFixture.h"
 #include "engine/ui/Button.h"
 
 namespace JQ::testing {
