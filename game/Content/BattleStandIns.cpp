@@ -31,7 +31,7 @@ void StandInMarch::Update() {
     int alive = 0;
     if (auto* group = GetSceneObject()->GetComponent<JQ::MonsterGroupBehaviour>())
         for (auto& ref : group->units)
-            if (auto* unit = ref.Get(); unit && !unit->IsDead()) ++alive;
+            if (auto* unit = ref.Get(); unit && unit->GetSceneObject()->ActiveInHierarchy()) ++alive;
     if (alive > 0) castle->TakeDamage(damagePerUnit * static_cast<float>(alive));
 }
 

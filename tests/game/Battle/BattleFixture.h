@@ -93,7 +93,8 @@ protected:
         engine::ScriptedInput input(rt());
         input.Step(20);  // past the show animation
         ASSERT_TRUE(input.PressButton("Card" + std::to_string(i)));
-        Seconds(1.6);
+        const size_t before = hidden.size();
+        for (int guard = 0; guard < 240 && hidden.size() == before; ++guard) rt().Step();
         ASSERT_FALSE(ChoiceOpen());
     }
     // Takes the opening choice and runs the 10 s countdown: wave 1 is on.
@@ -103,29 +104,32 @@ protected:
         ASSERT_EQ(Waves().WaveNum(), 1);
     }
 
-    std::vector<MonsterBehaviour*> LiveUnits() {
-        std::vector<MonsterBehaviour*> out;
-        if (engine::SceneObject* active = Gm().PoolActive.Get())
-            for (auto* unit : active->GetComponentsInChildren<MonsterBehaviour>())
-                if (!unit->IsDead()) out.push_back(unit);
-        return out;
-    }
-    // Kills up to n living units (the script's soldiers); how many died.
-    int Kill(int n) {
-        int killed = 0;
-        for (MonsterBehaviour* unit : LiveUnits()) {
-            if (killed == n) break;
-            unit->DestroyUnit();
-            ++killed;
+    // The script's soldiers: every unit of the current wave's groups dies (each a kill for the
+    // battle manager), then each group reports its defeat as a beaten group does.
+    int KillWaveGroups(bool countKills = true) {
+        int groups = 0;
+        const auto list = Waves().monsterGroupBehaviours;
+        for (auto& ref : list) {
+            MonsterGroupBehaviour* group = ref.Get();
+            if (!group || !group->GetSceneObject()->ActiveSelf()) continue;
+            for (auto& u : group->units) {
+                if (!u) continue;
+                u->health = 0;
+                u->GetSceneObject()->SetActive(false);
+                if (countKills) Gm().KillEnemy();
+            }
+            group->GetSceneObject()->SetActive(false);
+            Waves().OnEnemyDefeated();
+            ++groups;
         }
-        return killed;
+        return groups;
     }
-    // Kills every living unit as it appears until the wave spawner has defeats for the wave.
-    void ClearWave() {
-        for (int guard = 0; guard < 60 * 40 && Waves().waitingForWaveClear &&
+    // Kills groups as they appear until the current wave has all its defeats.
+    void ClearWave(bool countKills = true) {
+        for (int guard = 0; guard < 60 * 60 && Waves().waitingForWaveClear &&
                             Waves().defeatedEnemiesInCurrentWave < Waves().totalEnemiesInCurrentWave;
              ++guard) {
-            Kill(1000);
+            KillWaveGroups(countKills);
             rt().Step();
         }
     }
