@@ -6,7 +6,7 @@
 #include "Battle/MonsterBehaviour.h"
 #include "Battle/MonsterGroupBehaviour.h"
 #include "Battle/WaveSpawner.h"
-#include "BattleFixture.h"
+#include "SoldierFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
