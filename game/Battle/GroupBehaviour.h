@@ -6,8 +6,8 @@
 
 #include "Battle/GroupMath.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class Collider;

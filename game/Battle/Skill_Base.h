@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class CircleCollider2D;
