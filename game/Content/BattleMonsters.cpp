@@ -24,6 +24,7 @@
 #include "Content/RoadWidgets.h"
 #include "JQ/Managers/Manager_Atlas.h"
 #include "JQ/Managers/Managers.h"
+#include "JQ/SpecData/SpecDataValidator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
@@ -141,32 +142,34 @@ JQ::MonsterBehaviour* BuildUnit(SceneObject& group, const std::string& id, Vecto
 
 // ---- groups ---------------------------------------------------------------------------------
 
+// Every kind fields its own monster (the configuration checks those levels); Goblin2 and Goblin3
+// are the larger goblin squads.
 std::vector<std::string> UnitsOf(MonsterGroupType type) {
+    int count = 3;
     switch (type) {
-        case MonsterGroupType::RedGoblin:
-            return {"RedGoblin", "RedGoblin", "RedGoblin"};
         case MonsterGroupType::Goblin:
-            return {"Goblin", "Goblin", "Goblin", "Goblin"};
+            count = 4;
+            break;
         case MonsterGroupType::Goblin2:
-            return {"Goblin", "Goblin", "Goblin", "ArcherGoblin", "ArcherGoblin"};
+            count = 5;
+            break;
         case MonsterGroupType::Goblin3:
-            return {"WarriorGoblin", "Goblin", "Goblin", "Goblin", "ArcherGoblin", "ArcherGoblin"};
-        case MonsterGroupType::ArcherGoblin:
-            return {"ArcherGoblin", "ArcherGoblin", "ArcherGoblin"};
+            count = 6;
+            break;
         case MonsterGroupType::HeavyGoblin:
-            return {"HeavyGoblin", "HeavyGoblin", "Goblin"};
-        case MonsterGroupType::WarriorGoblin:
-            return {"WarriorGoblin", "WarriorGoblin", "WarriorGoblin"};
         case MonsterGroupType::WizardGoblin:
-            return {"WizardGoblin", "Goblin", "Goblin"};
+            count = 2;
+            break;
         case MonsterGroupType::Boss1:
-            return {"Boss1", "Goblin", "Goblin"};
         case MonsterGroupType::Boss2:
-            return {"Boss2", "Goblin", "Goblin"};
         case MonsterGroupType::Boss3:
-            return {"Boss3", "Goblin", "Goblin"};
+            count = 1;
+            break;
+        default:
+            break;
     }
-    return {"Goblin"};
+    const auto ids = JQ::SpecDataValidator::GroupMonsterIds(type);
+    return std::vector<std::string>(static_cast<size_t>(count), ids.empty() ? "Goblin" : ids.front());
 }
 
 void BuildGroup(SceneObject& root, MonsterGroupType type) {

@@ -34,8 +34,8 @@ protected:
             }
     }
 
-    void MakeMonsterBattle() {
-        MakeBattle();
+    void MakeMonsterBattle(int64_t gold = 1000) {
+        MakeBattle(gold);
         gm->PoolActive = pool->obj_active;
         gm->PoolInActive = pool->obj_inactive;
         gm->chooseValue = 1 << 20;  // no skill choice opens in these tests

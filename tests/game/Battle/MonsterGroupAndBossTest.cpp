@@ -16,10 +16,6 @@ protected:
         SetRoleLevel("gunner", Stats(1000, 0, 1, 1, 0.1f));
         SetRoleLevel("scarecrow", Stats(1000, 0));
     }
-    void TearDown() override {
-        engine::TemplateRegistry::Reset();
-        MonsterTestBase::TearDown();
-    }
     void Seconds(float s) { Steps(static_cast<int>(s * 60 + 0.5f)); }
     // A soldier that stands where it is put and does not fight back.
     RoleBehaviour* Post(engine::Vector2 pos) {
