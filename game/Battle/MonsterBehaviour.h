@@ -8,8 +8,8 @@
 #include "JQ/SpecData/Attribute.h"
 #include "JQ/SpecData/Monster.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

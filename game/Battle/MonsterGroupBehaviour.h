@@ -4,8 +4,8 @@
 
 #include "Battle/MonsterGroupMath.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class Collider;

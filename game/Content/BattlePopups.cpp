@@ -45,9 +45,9 @@ engine::SkeletonAnimation* TitleSkeleton(SceneObject* panel, const std::string& 
     return skeleton;
 }
 
-SceneObject* Panel(SceneObject& root, Vector2 size) {
+SceneObject* Panel(SceneObject& root, Vector2 size, const std::string& art = "Panel") {
     SceneObject* panel = Element("Panel", &root, {0, 0}, size);
-    AddImage(panel, "Panel", Paper, true);
+    AddImage(panel, art, Paper, true);
     return panel;
 }
 
@@ -101,7 +101,7 @@ void BuildWin(SceneObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* popup = root.AddComponent<JQ::Popup_Win>();
     Backdrop(&root, 0.7f);
-    SceneObject* panel = Panel(root, {760, 520});
+    SceneObject* panel = Panel(root, {760, 520}, "Panel_Dark");  // light reward texts read on it
     popup->titleSkeleton = TitleSkeleton(panel, "win_title", "Popup_Name_Win", {0, 270});
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1) * 130.0f;
@@ -130,7 +130,7 @@ void BuildWin(SceneObject& root) {
     rect->SetAnchors({1, 1}, {1, 1});
     rect->SetPivot({1, 1});
     rect->SetSizeDelta({260, 70});
-    rect->SetAnchoredPosition({-20, -16});
+    rect->SetAnchoredPosition({-120, -16});  // clear of the pause button
     popup->currencyContainer = bar;
     popup->currencyTypes = {JQ::CurrencyType::Gold};
     Animate(root, popup);

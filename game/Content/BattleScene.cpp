@@ -26,6 +26,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/EnumNames.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,7 +35,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace Content {
