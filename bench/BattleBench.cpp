@@ -8,7 +8,6 @@
 #include "Battle/MonsterGroupBehaviour.h"
 #include "Battle/Popup_Choose.h"
 #include "Battle/WaveSpawner.h"
-#include "Content/BattleStandIns.h"
 #include "Content/GameScenes.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Managers.h"
@@ -49,7 +48,6 @@ void BM_BattleStep300Monsters(benchmark::State& state) {
                 goblin->poolName, &goblin->monsterGroupBehaviour, gm->PoolActive.Get());
             group->GetTransform().SetPosition(
                 {2.0f + 0.5f * static_cast<float>(g % 10), -3.0f + 0.6f * static_cast<float>(g / 10), 0});
-            group->GetSceneObject()->GetComponent<Content::StandInMarch>()->speed = 0.05f;
             group->TakeCost(1);
             waves->AddMonsterGroup(group);
             units += static_cast<int>(group->units.size());
