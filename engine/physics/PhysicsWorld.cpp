@@ -190,6 +190,29 @@ std::vector<Collider*> PhysicsWorld::Query(const Bounds2D& area, LayerMask mask,
     return out;
 }
 
+template <class Test>
+void PhysicsWorld::QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, std::vector<Collider*>& out) {
+    SyncIfStale();
+    out.clear();
+    _hits.clear();
+    _grid.ForEachCandidate(area, [&](uint32_t i) {
+        const Entry& e = _entries[i];
+        if (mask.Contains(e.layer) && e.bounds.Overlaps(area) && test(e.shape)) _hits.push_back(i);
+    });
+    std::sort(_hits.begin(), _hits.end());
+    for (uint32_t i : _hits) out.push_back(_entries[i].collider);
+}
+
+void PhysicsWorld::OverlapCircle(Vector2 center, float radius, LayerMask mask, std::vector<Collider*>& out) {
+    Shape2D probe = Shape2D::Circle(center, std::abs(radius));
+    if (!probe.IsFinite()) {
+        out.clear();
+        return;
+    }
+    QueryInto(
+        probe.Bounds(), mask, [&](const Shape2D& s) { return ShapesOverlap(probe, s); }, out);
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vector2 center, float radius, LayerMask mask) {
     Shape2D probe = Shape2D::Circle(center, std::abs(radius));
     if (!probe.IsFinite()) return {};

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 
@@ -8,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SdlImageLibrary.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Screen.h"
@@ -125,9 +125,11 @@ public:
         if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return false;
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
         if (!surface) return false;
-        bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+        const SdlImageLibrary* img = SdlImageLibrary::Get();
+        bool ok = img &&
+                  SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
                                        surface->pitch) == 0 &&
-                  IMG_SavePNG(surface, path.c_str()) == 0;
+                  img->SavePNG(surface, path.c_str()) == 0;
         SDL_FreeSurface(surface);
         return ok;
     }

@@ -1,5 +1,6 @@
 #include "Content/GameScenes.h"
 
+#include "Content/BattleScene.h"
 #include "Content/HomeScreen.h"
 #include "Content/HubContent.h"
 #include "Content/LoadingScreen.h"
@@ -50,12 +51,13 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
+    RegisterBattlePopupTemplates();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) {
         BuildRoot(rt);
         BuildLoadingScreen(rt);
     });
     runtime.RegisterScene(MainScene, [](engine::Runtime& rt) { BuildHomeScreen(rt); });
-    runtime.RegisterScene(GameScene, [](engine::Runtime&) {});
+    runtime.RegisterScene(GameScene, [](engine::Runtime& rt) { BuildBattleScene(rt); });
 }
 
 }  // namespace Content
