@@ -63,19 +63,8 @@ public:
     // The standing trigger contacts, by the serials of their colliders.
     std::vector<std::pair<Collider*, Collider*>> Contacts() const;
 
-    // For the components.
-    void AddCollider(Collider* c);
-    void RemoveCollider(Collider* c);
-    void ForgetCollider(Collider* c);
-    void AddBody(Rigidbody2D* b);
-    void RemoveBody(Rigidbody2D* b);
-    void ForgetBody(Rigidbody2D* b);
-    // Ends the contacts the body had at its last step; with attaching, also those of colliders
-    // that only now move with it.
-    void DropPairsOf(Rigidbody2D* b, bool attaching = false);
-    void MarkDirty() { _dirty = true; }
-
 private:
+    friend struct PhysicsWorldInternal;
     struct Entry {
         Collider* collider;
         Rigidbody2D* body;

@@ -12,9 +12,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/SdlImageLibrary.h"
 #include "engine/resources/Sprite.h"
-#include "engine/ui/FontLibrary.h"
 
 namespace engine {
 namespace {

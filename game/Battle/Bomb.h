@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Battle/IResourceBroken.h"
+#include "engine/core/Object.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

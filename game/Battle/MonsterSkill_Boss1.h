@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class SkeletonAnimation;

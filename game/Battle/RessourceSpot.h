@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Battle/IResourceBase.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class AudioClip;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/Platform.h"
+#include "engine/window/SdlPlatform.h"
 #include "game/Battle/BattleFixture.h"
 
 using namespace JQ;

@@ -6,8 +6,8 @@
 #include "Battle/WaveSpawner.h"
 #include "Content/BattleScene.h"
 #include "JQ/Managers/Manager_Data.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Screen.h"
 #include "game/Battle/BattleFixture.h"
 
 using namespace JQ;

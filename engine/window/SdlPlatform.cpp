@@ -1,16 +1,17 @@
+#include "engine/window/SdlPlatform.h"
+
 #include <SDL.h>
 
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlImageLibrary.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Screen.h"
+#include "engine/window/SceneRenderer.h"
 
 namespace engine {
 namespace {
