@@ -1,6 +1,7 @@
 #include "Content/GameScenes.h"
 
 #include "Content/BattleScene.h"
+#include "Content/BattleSoldiers.h"
 #include "Content/HomeScreen.h"
 #include "Content/HubContent.h"
 #include "Content/LoadingScreen.h"
@@ -51,6 +52,7 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
+    RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) {
         BuildRoot(rt);
