@@ -34,8 +34,8 @@ using namespace Road;
 
 constexpr int SquadSlots = 5;
 
-engine::Button* CloseButton(SceneObject* panel, Vector2 position) {
-    engine::Button* close = AddButton(panel, "Btn_Close", "Ui_btn_red_small", position, {72, 72});
+engine::Button* CloseButton(SceneObject* panel, const std::string& name, Vector2 position) {
+    engine::Button* close = AddButton(panel, name, "Ui_btn_red_small", position, {72, 72});
     AddText(Stretched("Text", close->GetSceneObject()), 36, Paper, true)->SetText("X");
     return close;
 }
@@ -131,7 +131,7 @@ void BuildLevelMap(SceneObject& root) {
     popup->chapterTxt = AddText(title, 38, Paper, true);
     popup->leftBtn = Arrow(panel, "Btn_Left", {-270, 285}, false, popup->leftEna, popup->leftDis);
     popup->rightBtn = Arrow(panel, "Btn_Right", {270, 285}, true, popup->rightEna, popup->rightDis);
-    popup->btns_close.emplace_back(CloseButton(panel, {565, 295}));
+    popup->btns_close.emplace_back(CloseButton(panel, "Btn_CloseLevel", {565, 295}));
 
     const float rows[3] = {165, 10, -145};
     const int firstOfRow[4] = {0, 8, 16, JQ::Const::MaxLevel};
@@ -230,7 +230,7 @@ void BuildSweepPanel(SceneObject* parent, JQ::Popup_LevelReady* popup) {
     bind(goDis, &JQ::Popup_LevelReady::OnClick_SweepPanelDis);
     popup->sweepPanelBtn = go->GetSceneObject();
     popup->sweepPanelBtn_Dis = goDis->GetSceneObject();
-    bind(CloseButton(face, {300, 180}), &JQ::Popup_LevelReady::OnClose_SweepPanel);
+    bind(CloseButton(face, "Btn_CloseSweep", {300, 180}), &JQ::Popup_LevelReady::OnClose_SweepPanel);
     popup->sweepPanel = panel;
 }
 
@@ -240,7 +240,7 @@ void BuildLevelPreview(SceneObject& root) {
     Backdrop(&root, 0.6f);
     SceneObject* panel = Element("Panel", &root, {0, -10}, {900, 620});
     AddImage(panel, "Panel", Paper, true);
-    popup->btns_close.emplace_back(CloseButton(panel, {415, 275}));
+    popup->btns_close.emplace_back(CloseButton(panel, "Btn_ClosePreview", {415, 275}));
 
     SceneObject* title = Element("Title", panel, {0, 262}, {300, 70});
     AddImage(title, "", engine::Color{0.24f, 0.2f, 0.3f, 0.85f});
@@ -333,7 +333,7 @@ void BuildSquadSelection(SceneObject& root) {
     Backdrop(&root, 0.6f);
     SceneObject* panel = Element("Panel", &root, {0, 0}, {1140, 660});
     AddImage(panel, "Panel", Paper, true);
-    popup->btns_close.emplace_back(CloseButton(panel, {535, 295}));
+    popup->btns_close.emplace_back(CloseButton(panel, "Btn_CloseSquad", {535, 295}));
     SceneObject* title = Element("Title", panel, {0, 285}, {560, 64});
     AddImage(title, "", engine::Color{0.24f, 0.2f, 0.3f, 0.85f});
     AddTerm(title, "Popup_Name_SoilderSelect", 36, Paper, true);

@@ -1,7 +1,6 @@
-#include "UI/HomeModel.h"
-
 #include <gtest/gtest.h>
 
+#include "UI/HomeModel.h"
 #include "engine/i18n/Localization.h"
 #include "game/JQ/Managers/SaveFixture.h"
 
@@ -61,9 +60,10 @@ TEST_F(HomeModelTest, EnteringShowsLockedFirstReachThenUnlocked) {
         bool Save::*flag;
         int unlock;
     };
-    for (Case c : {Case{HomeFeature::DailyTask, &Save::IsDailyTaskLocked, 4},
-                   Case{HomeFeature::Idle, &Save::IsIdleLocked, 6}, Case{HomeFeature::Pet, &Save::IsPetLocked, 13},
-                   Case{HomeFeature::Library, &Save::IsPetLocked, 10}}) {
+    for (Case c :
+         {Case{HomeFeature::DailyTask, &Save::IsDailyTaskLocked, 4},
+          Case{HomeFeature::Idle, &Save::IsIdleLocked, 6}, Case{HomeFeature::Pet, &Save::IsPetLocked, 13},
+          Case{HomeFeature::Library, &Save::IsPetLocked, 10}}) {
         SCOPED_TRACE(HomeModel::Info(c.feature).unlockKey);
         save->Save.*c.flag = false;
         Frontier(1, c.unlock - 1);

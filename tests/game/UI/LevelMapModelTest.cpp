@@ -1,7 +1,6 @@
-#include "UI/LevelMapModel.h"
-
 #include <gtest/gtest.h>
 
+#include "UI/LevelMapModel.h"
 #include "engine/i18n/Localization.h"
 
 using namespace JQ;
@@ -45,8 +44,8 @@ TEST(LevelMapModel, CellsOfTheFrontierChapterAndOfEarlierOnes) {
         bool completed, playable, here;
     };
     const Case cases[] = {
-        {1, 1, true, true, false},   {1, 23, true, true, false},  {2, 17, true, true, false},
-        {3, 2, true, true, true},    {3, 4, true, true, false},   {3, 5, false, true, false},
+        {1, 1, true, true, false},   {1, 23, true, true, false},   {2, 17, true, true, false},
+        {3, 2, true, true, true},    {3, 4, true, true, false},    {3, 5, false, true, false},
         {3, 6, false, false, false}, {3, 23, false, false, false}, {4, 1, false, false, false},
     };
     for (const Case& c : cases) {

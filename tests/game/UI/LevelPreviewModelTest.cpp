@@ -1,9 +1,8 @@
-#include "UI/LevelPreviewModel.h"
-
 #include <gtest/gtest.h>
 
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/SpecData/SpecDataJson.h"
+#include "UI/LevelPreviewModel.h"
 #include "game/JQ/SpecData/SpecFixture.h"
 
 using namespace JQ;
@@ -33,7 +32,8 @@ TEST(LevelPreviewModel, CardRewardsOnlyUntilThreeStars) {
         return out;
     };
     using L = std::vector<std::pair<CurrencyType, int64_t>>;
-    EXPECT_EQ(lines(2, 2), (L{{CurrencyType::Gold, 100}, {CurrencyType::Giant, 2}, {CurrencyType::Goblin, 3}}));
+    EXPECT_EQ(lines(2, 2),
+              (L{{CurrencyType::Gold, 100}, {CurrencyType::Giant, 2}, {CurrencyType::Goblin, 3}}));
     EXPECT_EQ(lines(2, 3), (L{{CurrencyType::Gold, 100}}));
     // A level with neither card row shows only its level rewards.
     EXPECT_EQ(lines(5, 0), (L{{CurrencyType::Gold, 100}}));
@@ -44,11 +44,12 @@ TEST(LevelPreviewModel, SweepCountsFollowTheEnergy) {
         int64_t energy, cost, count, add, max;
     };
     const Case cases[] = {
-        {30, 5, 1, 2, 6},  {30, 5, 6, 6, 6}, {3, 5, 1, 0, 0},  // less than one entry: Add and Max give 0
-        {5, 5, 1, 1, 1},   {0, 5, 1, 0, 0},  {7, 0, 1, 2, 7},  // a broken cost of 0 counts as 1
+        {30, 5, 1, 2, 6}, {30, 5, 6, 6, 6}, {3, 5, 1, 0, 0},  // less than one entry: Add and Max give 0
+        {5, 5, 1, 1, 1},  {0, 5, 1, 0, 0},  {7, 0, 1, 2, 7},  // a broken cost of 0 counts as 1
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.energy) + "/" + std::to_string(c.cost) + " count " + std::to_string(c.count));
+        SCOPED_TRACE(std::to_string(c.energy) + "/" + std::to_string(c.cost) + " count " +
+                     std::to_string(c.count));
         EXPECT_EQ(LevelPreviewModel::Add(c.count, c.energy, c.cost), c.add);
         EXPECT_EQ(LevelPreviewModel::Max(c.energy, c.cost), c.max);
     }
@@ -62,7 +63,8 @@ TEST(LevelPreviewModel, SweepCountsFollowTheEnergy) {
 }
 
 TEST(LevelPreviewModel, SweepPaysOnlyTheGoldLinesTimesTheCount) {
-    std::vector<RewardData> level{{CurrencyType::Gold, 80}, {CurrencyType::Giant, 1}, {CurrencyType::Gold, 5}};
+    std::vector<RewardData> level{
+        {CurrencyType::Gold, 80}, {CurrencyType::Giant, 1}, {CurrencyType::Gold, 5}};
     auto gold = LevelPreviewModel::SweepGold(level, 4);
     ASSERT_EQ(gold.size(), 2u);
     EXPECT_EQ(gold[0].Currency, CurrencyType::Gold);
