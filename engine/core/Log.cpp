@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -31,14 +32,51 @@ char Log::LevelLetter(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     if (s.stderrEnabled) {
-        std::fprintf(stderr, "%c %.*s\n", LevelLetter(level), static_cast<int>(message.size()),
-                     message.data());
+        // One entry is one line, whatever a message carries.
+        const bool plain = std::none_of(message.begin(), message.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        const std::string escaped = plain ? std::string() : Outside(message, message.size());
+        const std::string_view line = plain ? message : std::string_view(escaped);
+        std::fprintf(stderr, "%c %.*s\n", LevelLetter(level), static_cast<int>(line.size()), line.data());
     }
     if (s.sinks.empty()) return;
     std::string text(message);
     // Copy so a sink may remove itself.
     auto sinks = s.sinks;
     for (auto& [id, sink] : sinks) sink(level, text);
+}
+
+std::string Log::Outside(std::string_view text, size_t maxBytes) {
+    size_t keep = std::min(text.size(), maxBytes);
+    while (keep > 0 && keep < text.size() && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    std::string out;
+    out.reserve(keep + 16);
+    static const char* hex = "0123456789abcdef";
+    for (size_t i = 0; i < keep; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    out += "\\x";
+                    out += hex[c >> 4];
+                    out += hex[c & 0xF];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    if (keep < text.size()) out += "...(" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 int Log::AddSink(Sink sink) {

@@ -30,6 +30,11 @@ public:
     static bool StderrEnabled();
 
     static char LevelLetter(LogLevel level);
+
+    // Text from outside the game (host messages, stored names) made safe for one log line:
+    // control characters escaped, at most maxBytes of it kept (never cutting a UTF-8 sequence),
+    // with the full length noted when cut.
+    static std::string Outside(std::string_view text, size_t maxBytes = 160);
 };
 
 // Collects every line written while it lives.

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -36,6 +38,27 @@ void SyncDirectory(const fs::path& dir) {
     if (fd < 0) return;
     (void)::fsync(fd);
     ::close(fd);
+}
+
+// "<path>.damaged-yyyyMMddHHmmss" (UTC), with "_n" added when that name is taken.
+std::string AsideName(const std::string& path) {
+    constexpr int64_t TicksPerSecond = 10'000'000;
+    constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;
+    const auto secs = std::chrono::sys_seconds(
+        std::chrono::seconds((Clock::Get().UtcTicks() - UnixEpochTicks) / TicksPerSecond));
+    const auto day = std::chrono::floor<std::chrono::days>(secs);
+    const std::chrono::year_month_day ymd(day);
+    const std::chrono::hh_mm_ss hms(secs - day);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02u%02u%02d%02d%02d", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
+                  static_cast<int>(hms.seconds().count()));
+    const std::string base = path + ".damaged-" + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(fs::symlink_status(name, ec)); ++n) name = base + "_" + std::to_string(n);
+    return name;
 }
 
 }  // namespace
@@ -110,6 +133,28 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(std::string& error,
         return damaged ? OpenResult::Damaged : OpenResult::Failed;
     if (!run("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)", nullptr))
         return damaged ? OpenResult::Damaged : OpenResult::Failed;
+    // A kv table of another shape (other columns, another key) would refuse every write, so the
+    // progress of every later run would live in memory only: such a file is unusable too.
+    {
+        std::string columns;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(_db, "SELECT name, type, pk FROM pragma_table_info('kv')", -1, &st, nullptr) ==
+            SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                if (!columns.empty()) columns += ",";
+                columns += std::string(name ? name : "") + " " + (type ? type : "") +
+                           (sqlite3_column_int(st, 2) ? " pk" : "");
+            }
+        }
+        sqlite3_finalize(st);
+        if (columns != "key TEXT pk,value TEXT") {
+            error = "the kv table has the columns (" + columns + ")";
+            damaged = true;
+            return OpenResult::Damaged;
+        }
+    }
     std::string check;
     if (!run("PRAGMA quick_check(1)", &check)) return damaged ? OpenResult::Damaged : OpenResult::Failed;
     if (check != "ok") {
@@ -140,6 +185,11 @@ void SqliteKeyValueStore::Open() {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     const bool existed = fs::exists(file, ec);
+    if (fs::is_directory(fs::symlink_status(file, ec))) {
+        // Nothing could ever be stored there; the folder is kept, under another name.
+        RecoverDamagedFile("a folder stands where the store file should be");
+        return;
+    }
 
     std::string error;
     bool damaged = false;
@@ -199,7 +249,7 @@ void SqliteKeyValueStore::RecoverDamagedFile(const std::string& reason) {
     Close();
 
     // Keep the damaged file (and its journal) for a later look; never delete it.
-    std::string aside = _path + ".damaged-" + std::to_string(Clock::Get().UtcTicks());
+    std::string aside = AsideName(_path);
     std::error_code ec;
     fs::rename(_path, aside, ec);
     bool moved = !ec;

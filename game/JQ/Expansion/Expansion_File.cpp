@@ -1,6 +1,7 @@
 #include "JQ/Expansion/Expansion_File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -23,13 +25,40 @@ namespace Expansion {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The tools delete, so they only ever work below the game's data folder (never the folder
+// itself, which holds the progress). Links are resolved first: a link inside that points
+// elsewhere does not get a path out.
+void RequireInsideDataFolder(const fs::path& path) {
+    const std::string& dataDir = engine::Application::DataDir();
+    // The folders on the way are resolved; the last name is not, so a link is judged by where
+    // it lies (the tools remove a link, never what it points at).
+    const fs::path absolute = fs::absolute(path);
+    const fs::path where = absolute.has_filename()
+                               ? fs::weakly_canonical(absolute.parent_path()) / absolute.filename()
+                               : fs::weakly_canonical(absolute);
+    const fs::path data = fs::weakly_canonical(dataDir);
+    const fs::path rel = where.lexically_normal().lexically_relative(data);
+    const bool inside = !dataDir.empty() && !rel.empty() && rel != "." && *rel.begin() != "..";
+    if (!inside)
+        throw fs::filesystem_error("Outside the data folder " + dataDir, path,
+                                   std::make_error_code(std::errc::operation_not_permitted));
+}
+
+}  // namespace
+
 void DeleteAtPath(const fs::path& path) {
-    if (fs::is_directory(path)) fs::remove(path);
+    RequireInsideDataFolder(path);
+    const fs::file_status status = fs::symlink_status(path);
+    // A link is removed as a link, never what it points at.
+    if (fs::is_directory(status)) fs::remove(path);
     if (fs::exists(fs::symlink_status(path))) fs::remove(path);
 }
 
 void CreateNewDirectory(const fs::path& path) {
-    if (fs::is_directory(path)) fs::remove_all(path);
+    RequireInsideDataFolder(path);
+    if (fs::is_directory(fs::symlink_status(path))) fs::remove_all(path);
     fs::create_directories(path);
 }
 
@@ -45,9 +74,12 @@ bool IsSameOrInside(const fs::path& inner, const fs::path& outer) {
 void CopyTree(const fs::path& source, const fs::path& dest) {
     DeleteAtPath(dest);
     fs::create_directory(dest);
-    std::vector<fs::path> files, folders;
+    std::vector<fs::path> files, folders, links;
     for (const auto& entry : fs::directory_iterator(source)) {
-        if (entry.is_directory())
+        // Links are copied as links, never followed: a link to ".." would copy without end.
+        if (entry.is_symlink())
+            links.push_back(entry.path());
+        else if (entry.is_directory())
             folders.push_back(entry.path());
         else if (entry.is_regular_file())
             files.push_back(entry.path());
@@ -55,7 +87,9 @@ void CopyTree(const fs::path& source, const fs::path& dest) {
     // A fixed order, so a failure always leaves the same partial copy.
     std::sort(files.begin(), files.end());
     std::sort(folders.begin(), folders.end());
+    std::sort(links.begin(), links.end());
     for (const auto& f : files) fs::copy_file(f, dest / f.filename());
+    for (const auto& l : links) fs::copy_symlink(l, dest / l.filename());
     for (const auto& d : folders) CopyTree(d, dest / d.filename());
 }
 
@@ -65,6 +99,7 @@ void ReplaceDirectory(const fs::path& source, const fs::path& dest) {
     if (!fs::is_directory(source))
         throw fs::filesystem_error("Not a directory", source,
                                    std::make_error_code(std::errc::not_a_directory));
+    RequireInsideDataFolder(dest);
     if (IsSameOrInside(dest, source))
         throw std::invalid_argument("The destination " + dest.string() + " lies inside the source " +
                                     source.string());
@@ -90,10 +125,18 @@ public:
     ChildProcess() = default;
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
+    // A task dropped before the program ended (the game quitting, its owner gone) stops the
+    // program and releases it, so nothing is left running or as a zombie.
     ~ChildProcess() {
         CloseStreams();
-        int status = 0;
-        if (_pid > 0 && !_reaped) ::waitpid(_pid, &status, WNOHANG);
+        if (_pid > 0 && !_reaped) {
+            int status = 0;
+            if (::waitpid(_pid, &status, WNOHANG) == 0) {
+                ::kill(_pid, SIGKILL);
+                while (::waitpid(_pid, &status, 0) < 0 && errno == EINTR) {
+                }
+            }
+        }
     }
 
     // The empty text when the program runs, else why it does not.
@@ -191,7 +234,9 @@ private:
         while (fd >= 0) {
             ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n > 0) {
-                into.append(buffer, static_cast<size_t>(n));
+                // Past the cap the program still gets read (so it never blocks) but nothing is kept.
+                const size_t room = into.size() < MaxOutputBytes ? MaxOutputBytes - into.size() : 0;
+                into.append(buffer, std::min(room, static_cast<size_t>(n)));
             } else if (n == 0) {
                 CloseFd(fd);
             } else if (errno == EINTR) {
@@ -204,6 +249,10 @@ private:
         }
     }
 
+public:
+    static constexpr size_t MaxOutputBytes = 1 << 20;
+
+private:
     pid_t _pid = -1;
     bool _reaped = false;
     int _in = -1, _out = -1, _err = -1;
@@ -236,8 +285,11 @@ engine::Task<void> RunProcess(std::string path, std::string exeName, std::string
         engine::Log::Error("启动exe失败: " + failure);
         co_return;
     }
-    if (!child->Output().empty()) engine::Log::Info("Output: " + child->Output());
-    if (!child->Error().empty()) engine::Log::Error("Error: " + child->Error());
+    auto capped = [](const std::string& text) {
+        return text.size() < ChildProcess::MaxOutputBytes ? text : text + "...(cut at 1 MiB)";
+    };
+    if (!child->Output().empty()) engine::Log::Info("Output: " + capped(child->Output()));
+    if (!child->Error().empty()) engine::Log::Error("Error: " + capped(child->Error()));
     while (!child->Reap()) co_await engine::NextFrame();
 }
 

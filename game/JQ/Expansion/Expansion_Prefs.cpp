@@ -35,6 +35,12 @@ void WarnUnreadablePref(std::string_view storeKey, const std::exception& e) {
                          e.what() + "); using the default");
 }
 
+void WarnShortPrefs(std::string_view key, int64_t storedCount, int64_t present) {
+    engine::Log::Warning("[JQ] The list under \"" + PrefsCountKey(key) + "\" claims " +
+                         std::to_string(storedCount) + " entries but " + std::to_string(present) +
+                         " are present; reading those");
+}
+
 }  // namespace detail
 }  // namespace Expansion
 }  // namespace JQ

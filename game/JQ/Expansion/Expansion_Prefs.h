@@ -26,6 +26,8 @@ namespace detail {
 // length.
 int64_t StoredPrefsCount(const engine::IKeyValueStore& store, std::string_view key);
 void WarnUnreadablePref(std::string_view storeKey, const std::exception& e);
+void WarnShortPrefs(std::string_view key, int64_t storedCount, int64_t present);
+inline constexpr int64_t MaxAbsentRun = 64;
 }  // namespace detail
 
 // Stores the value and makes it durable at once. A kind StructData does not convert throws
@@ -67,11 +69,16 @@ void SetPrefs(std::string_view key, const std::vector<T>& list) {
     auto& store = engine::KeyValueStore::Current();
     int64_t old = detail::StoredPrefsCount(store, key);
     int64_t count = static_cast<int64_t>(texts.size());
-    for (int64_t i = 0; i < std::max(count, old); ++i) {
-        if (i < count)
-            store.SetString(PrefsElementKey(key, i), texts[static_cast<size_t>(i)]);
-        else
+    for (int64_t i = 0; i < count; ++i)
+        store.SetString(PrefsElementKey(key, i), texts[static_cast<size_t>(i)]);
+    // The old tail goes as far as its entries do; a damaged count is not walked.
+    for (int64_t i = count, absentRun = 0; i < old && absentRun < detail::MaxAbsentRun; ++i) {
+        if (store.HasKey(PrefsElementKey(key, i))) {
             store.DeleteKey(PrefsElementKey(key, i));
+            absentRun = 0;
+        } else {
+            ++absentRun;
+        }
     }
     store.SetInt(PrefsCountKey(key), count);
     store.Save();
@@ -84,9 +91,22 @@ std::vector<T> GetPrefs(std::string_view key) {
     if constexpr (!StructData::Converts<T>()) StructData::ThrowUnsupported(StructData::GetType<T>());
     auto& store = engine::KeyValueStore::Current();
     int64_t count = detail::StoredPrefsCount(store, key);
+    // The stored length is trusted only as far as entries are present: the list ends at the last
+    // present entry, and a long run of absent ones ends the walk (no list we write has one), so
+    // a damaged length costs no more than the entries there.
+    int64_t present = 0;
+    for (int64_t i = 0, absentRun = 0; i < count && absentRun < detail::MaxAbsentRun; ++i) {
+        if (store.HasKey(PrefsElementKey(key, i))) {
+            present = i + 1;
+            absentRun = 0;
+        } else {
+            ++absentRun;
+        }
+    }
+    if (present < count) detail::WarnShortPrefs(key, count, present);
     std::vector<T> out;
-    out.reserve(static_cast<size_t>(count));
-    for (int64_t i = 0; i < count; ++i) {
+    out.reserve(static_cast<size_t>(present));
+    for (int64_t i = 0; i < present; ++i) {
         std::string storeKey = PrefsElementKey(key, i);
         std::string text = store.GetString(storeKey);
         try {

@@ -20,6 +20,21 @@ namespace {
 
 constexpr const char* Tag = "[JQ-Save] ";
 
+// Characters, not bytes: what a reader of the line expects of a length.
+size_t CharacterCount(std::string_view text) {
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Adds without wrapping: a balance stops at the ends of its range.
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}
+
 bool IsBoss(const std::string& id) {
     return std::find(Const::Boss_Keys.begin(), Const::Boss_Keys.end(), id) != Const::Boss_Keys.end();
 }
@@ -32,10 +47,14 @@ Manager_Save::Manager_Save(Manager_Data* dataMg, Manager_Signal* signalMg)
     : _signalMg(signalMg), _dataMg(dataMg) {
     try {
         EncryptionKey = GameSettings::EncryptionKey();
+        // Without the salt a good save would decrypt to noise and look damaged: refuse the
+        // store altogether, the same way as without the password.
+        (void)GameSettings::DefaultSalt();
     } catch (const std::exception& e) {
-        // Without the password nothing stored can be read or written; the stored save is
-        // left exactly as it is.
+        // Without the password or the salt nothing stored can be read or written; the stored
+        // save is left exactly as it is.
         engine::Log::Error(std::string(Tag) + e.what());
+        EncryptionKey.clear();
     }
     Construct();
 }
@@ -73,7 +92,8 @@ void Manager_Save::LoadData() {
         return;
     }
     if (EncryptionKey.empty()) {
-        engine::Log::Error(std::string(Tag) + "No save password is set; the stored save is left untouched");
+        engine::Log::Error(std::string(Tag) +
+                           "No save password or salt is set; the stored save is left untouched");
         InitData(true);
         return;
     }
@@ -93,7 +113,8 @@ void Manager_Save::StartOverKeeping(const std::string& text) {
     KeepCorruptCopy(text);
     InitData(true);
     // The stored text itself is never logged.
-    engine::Log::Error("Error loading player state data.length=" + std::to_string(text.size()) + " json=");
+    engine::Log::Error("Error loading player state data.length=" + std::to_string(CharacterCount(text)) +
+                       " json=");
 }
 
 std::string Manager_Save::KeepCorruptCopy(const std::string& text) {
@@ -103,8 +124,11 @@ std::string Manager_Save::KeepCorruptCopy(const std::string& text) {
         std::string key = base;
         for (int n = 1; store.HasKey(key); ++n) key = base + "_" + std::to_string(n);
         store.SetString(key, text);
-        if (!store.Save()) engine::Log::Error(std::string(Tag) + "The unreadable save could not be kept yet");
-        engine::Log::Warning(std::string(Tag) + "The unreadable save was kept under " + key);
+        if (store.Save())
+            engine::Log::Warning(std::string(Tag) + "The unreadable save was kept under " + key);
+        else
+            engine::Log::Error(std::string(Tag) + "The unreadable save is held under " + key +
+                               " but is not written yet; the next save writes it");
         return key;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string(Tag) + e.what());
@@ -115,7 +139,20 @@ std::string Manager_Save::KeepCorruptCopy(const std::string& text) {
 void Manager_Save::DeserializeData(const std::string& data) {
     std::string json = Expansion::Decrypt(data, EncryptionKey);
     // Parsed into a temporary: the live record changes only when the whole text reads.
-    Save = SaveSerializer::FromJson(json);
+    JQ::Save read = SaveSerializer::FromJson(json);
+    DropDamagedBalances(read);
+    Save = std::move(read);
+}
+
+void Manager_Save::DropDamagedBalances(JQ::Save& save) {
+    // No operation makes a balance negative: one that is can only be damage. It counts as 0
+    // and the rest of the record stays.
+    for (auto& [type, amount] : save.Currencies) {
+        if (amount >= 0) continue;
+        engine::Log::Error(std::string(Tag) + "Stored balance of " + std::string(engine::EnumName(type)) +
+                           " is negative; it counts as 0");
+        amount = 0;
+    }
 }
 
 std::string Manager_Save::GetData(bool indented) const {
@@ -232,17 +269,15 @@ void Manager_Save::OfflineEnergy() {
                            "OneLifeRestorationDuration must be above 0; no energy regenerated");
         return;
     }
-    int64_t balance = GetCurrency(CurrencyType::Energy);
+    const int64_t balance = std::max<int64_t>(0, GetCurrency(CurrencyType::Energy));
     if (balance >= max) return;
     const int64_t step = stepSeconds * engine::TimeSpan::TicksPerSecond;
     const int64_t elapsed = (Manager_Time::Now() - Save.EnergyRefreshTime).Ticks();
     if (elapsed < step) return;
     // One point per whole step, up to the cap; the rest of the time carries over.
     const int64_t points = std::min(elapsed / step, max - balance);
-    for (int64_t i = 0; i < points; ++i) {
-        Save.EnergyRefreshTime = Save.EnergyRefreshTime.AddTicks(step);
-        AddCurrency(CurrencyType::Energy, 1, true);
-    }
+    Save.EnergyRefreshTime = Save.EnergyRefreshTime.AddTicks(points * step);
+    AddCurrency(CurrencyType::Energy, points, true);
 }
 
 void Manager_Save::CheckAndFixMissingFragments(RoleSaveData& role) {
@@ -306,7 +341,7 @@ engine::Task<void> Manager_Save::SaveLaterAsync(engine::CancellationToken token)
 
 bool Manager_Save::SaveState_PlayerInternal(const std::string& data) {
     if (EncryptionKey.empty()) {
-        engine::Log::Error(std::string(Tag) + "No save password is set; progress is not written");
+        engine::Log::Error(std::string(Tag) + "No save password or salt is set; progress is not written");
         return false;
     }
     auto& store = Store();
@@ -340,7 +375,7 @@ int64_t Manager_Save::GetCurrency(CurrencyType type) {
 
 void Manager_Save::AddCurrency(CurrencyType type, int64_t amount, bool isRefresh) {
     if (int64_t* balance = Save.Currencies.Find(type)) {
-        *balance += amount;
+        *balance = SaturatingAdd(*balance, amount);
         if (isRefresh) Fire(Signal_RefreshCurrency(type));
     } else {
         Save.Currencies[type] = amount;

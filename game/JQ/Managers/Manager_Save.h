@@ -50,6 +50,8 @@ public:
     // Save = the record read from the stored text; throws (leaving Save alone) when the text
     // cannot be decoded, decrypted or parsed.
     void DeserializeData(const std::string& data);
+    // Negative balances are damage: logged and counted as 0.
+    static void DropDamagedBalances(JQ::Save& save);
     std::string GetData(bool indented) const;
     // true: write now. false: write once _saveDelay seconds of game time have passed.
     void SaveData(bool onMainThread);

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
+#include <regex>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -289,6 +291,52 @@ TEST(SqliteKeyValueStore, FileThatIsNotADatabaseIsKeptAside) {
     EXPECT_TRUE(s.IsPersistent());
     EXPECT_TRUE(fs::exists(s.DamagedCopyPath()));
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "was damaged"));
+}
+
+TEST(SqliteKeyValueStore, UnusableFilesAreMovedAsideUnderADatedNameAndANewStoreStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    auto withTable = [](const char* sql) {
+        return [sql](const std::string& path) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        };
+    };
+    const Case cases[] = {
+        {"extra column",
+         withTable("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT NOT NULL, extra INT NOT NULL);"
+                   "INSERT INTO kv VALUES('Language','fr',1)")},
+        {"other columns", withTable("CREATE TABLE kv(a TEXT, b TEXT)")},
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.make(dir.File());
+        std::string aside;
+        {
+            LogCapture log;
+            SqliteKeyValueStore s(dir.File());
+            EXPECT_TRUE(s.IsPersistent());
+            EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "[Store] " + dir.File()));
+            aside = s.DamagedCopyPath();
+            ASSERT_FALSE(aside.empty());
+            EXPECT_TRUE(std::regex_match(aside, std::regex(".*\\.damaged-[0-9]{14}(_[0-9]+)?")));
+            EXPECT_TRUE(fs::exists(aside));
+            s.SetString("k", "v");
+            EXPECT_TRUE(s.Save());
+        }
+        // The next run finds a good store: progress is kept from now on.
+        LogCapture log;
+        SqliteKeyValueStore again(dir.File());
+        EXPECT_EQ(again.GetString("k"), "v");
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_TRUE(again.DamagedCopyPath().empty());
+    }
 }
 
 TEST(KeyValueStore, CurrentOpensPrefsInTheDataFolderAndCanBeReplaced) {

@@ -1,5 +1,6 @@
 #include "JQ/Managers/NativeBridge/NativeBridge.h"
 
+#include <cctype>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -128,9 +129,13 @@ std::optional<NativeBridge::ResponseMessage> NativeBridge::ParseResponse(const s
     if (!j.is_object()) throw std::runtime_error("message is not a JSON object");
     ResponseMessage r;
     if (auto it = j.find("code"); it != j.end() && !it->is_null()) {
-        if (!it->is_number_integer() || it->get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-            it->get<int64_t>() > std::numeric_limits<int32_t>::max())
-            throw std::runtime_error("field 'code' is not a 32-bit integer");
+        // An unsigned number above the signed range would read back as a negative one.
+        const bool inRange =
+            it->is_number_unsigned()
+                ? it->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                : it->is_number_integer() && it->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                      it->get<int64_t>() <= std::numeric_limits<int32_t>::max();
+        if (!inRange) throw std::runtime_error("field 'code' is not a 32-bit integer");
         r.code = static_cast<int32_t>(it->get<int64_t>());
     }
     r.msg = ReadText(j, "msg");
@@ -145,12 +150,12 @@ std::optional<NativeBridge::ResponseMessage> NativeBridge::ParseResponse(const s
 }
 
 void NativeBridge::OnNativeResponse(const std::string& message) {
-    Log::Info("进入接收信息函数OnNativeResponse:" + message);
+    Log::Info("进入接收信息函数OnNativeResponse:" + Log::Outside(message));
     try {
         std::optional<ResponseMessage> response = ParseResponse(message);
         if (!response) return;
-        const std::string fields =
-            "adStyleType:" + response->adStyleType + ",adStyleEvent:" + response->adStyleEvent;
+        const std::string fields = "adStyleType:" + Log::Outside(response->adStyleType, 40) +
+                                   ",adStyleEvent:" + Log::Outside(response->adStyleEvent, 60);
         Log::Info("收到消息," + fields);
         if (response->adStyleType == "1" && response->adStyleEvent == "qov_video_ad_play_end") {
             if (OnRewardedAdSuccess.HasSubscribers()) OnRewardedAdSuccess.Invoke();
@@ -162,7 +167,8 @@ void NativeBridge::OnNativeResponse(const std::string& message) {
             Log::Info("触发成功事件,强更弹窗打开," + fields);
         }
     } catch (const std::exception& e) {
-        Log::Error(std::string("解析消息失败: ") + e.what() + ", 原始消息: " + message);
+        Log::Error(std::string("解析消息失败: ") + Log::Outside(e.what()) +
+                   ", 原始消息: " + Log::Outside(message));
     }
 }
 
@@ -189,6 +195,11 @@ void NativeBridge::ShowUpdatePopup(bool openStore, const std::string& url) {
             Log::Warning("[NativeBridge] update message has no store address");
             return;
         }
+        if (!IsOpenableUrl(url)) {
+            Log::Warning("[NativeBridge] update address refused (only http and https open): " +
+                         Log::Outside(url, 80));
+            return;
+        }
         opener->OpenURL(url);
     };
     m.NoCallBack = [hub] {
@@ -197,13 +208,37 @@ void NativeBridge::ShowUpdatePopup(bool openStore, const std::string& url) {
     dialog->Init(m);
 }
 
+bool NativeBridge::IsOpenableUrl(std::string_view url) {
+    // A host message decides the address, so only web addresses go to the opener: no files, no
+    // scripts, no app intents. A host name must follow the scheme; control characters never pass.
+    auto startsWithNoCase = [&](std::string_view prefix) {
+        if (url.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    size_t rest = 0;
+    if (startsWithNoCase("https://"))
+        rest = 8;
+    else if (startsWithNoCase("http://"))
+        rest = 7;
+    else
+        return false;
+    if (url.size() <= rest || url.size() > 2048) return false;
+    const unsigned char first = static_cast<unsigned char>(url[rest]);
+    if (!std::isalnum(first) && first != '[') return false;
+    for (unsigned char c : url)
+        if (c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
 void NativeBridge::BridgeSelfTest() {
     Log::Info("=======Kivra方法成功调用");
 }
 
 void NativeBridge::HandleSuccessResponse(const std::string& actionResult) {
     if (actionResult.empty()) return;
-    Log::Info("处理action_result: " + actionResult);
+    Log::Info("处理action_result: " + Log::Outside(actionResult, 80));
     if (actionResult == "init_success")
         OnInitSuccess();
     else if (actionResult == "ADJUST_INTERSTITIAL_START_EVENT_success")
@@ -217,7 +252,7 @@ void NativeBridge::HandleSuccessResponse(const std::string& actionResult) {
     else if (actionResult == "ADJUST_CLICK_EVENT_success")
         OnAdjustClickEventSuccess();
     else
-        Log::Info("未知action_result: " + actionResult);
+        Log::Info("未知action_result: " + Log::Outside(actionResult, 80));
 }
 
 void NativeBridge::OnInitSuccess() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "JQ/Managers/NativeBridge/IHostBridge.h"
 #include "JQ/Managers/NativeBridge/IUrlOpener.h"
@@ -75,6 +76,8 @@ public:
     // Reads a host message. Nothing for JSON null; throws with a readable message for text that is
     // not JSON, not an object, or has a field of the wrong kind.
     static std::optional<ResponseMessage> ParseResponse(const std::string& message);
+    // Whether an address from a host message may be handed to the URL opener: http or https only.
+    static bool IsOpenableUrl(std::string_view url);
 
     bool IsInitialized() const { return isInitialized; }
     size_t PendingCallCount() const { return pendingCalls.size(); }

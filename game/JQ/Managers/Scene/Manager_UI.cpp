@@ -98,12 +98,18 @@ void Manager_UI::RefreshEnergy(const engine::DateTime& now) {
     if (save.EnergyRefreshTime > now) save.EnergyRefreshTime = now;
     const engine::TimeSpan d(DataMg->GetCommonValue("OneLifeRestorationDuration") *
                              engine::TimeSpan::TicksPerSecond);
+    if (d.Ticks() <= 0) {
+        Fire(Signal_EnergyTime(""));
+        return;
+    }
     const engine::TimeSpan e = now - save.EnergyRefreshTime;
     Fire(Signal_EnergyTime(d > e ? FormatEnergyTime(d - e) : std::string()));
     if (e >= d) {
-        // One point per frame at most; the next period starts at this point, not at the due time.
-        SaveMgr->AddCurrency(CurrencyType::Energy, 1, true);
-        save.EnergyRefreshTime = now;
+        // A long absence (background, a stalled frame) credits every full period up to the cap
+        // and keeps the part of a period already run, as the credit at start-up does.
+        const int64_t points = std::min(e.Ticks() / d.Ticks(), max - std::max<int64_t>(0, balance));
+        save.EnergyRefreshTime = save.EnergyRefreshTime.AddTicks(points * d.Ticks());
+        SaveMgr->AddCurrency(CurrencyType::Energy, points, true);
         SaveMgr->SaveData(true);
         Fire(Signal_RefreshCurrency(CurrencyType::Energy));
     }

@@ -72,6 +72,13 @@ TEST_F(ExpansionPrefs, DamagedEntriesAreLoggedAndReadAsDefaults) {
     store->SetString("List2_Prefs", "x");
     EXPECT_EQ(Expansion::GetPrefs<int32_t>("List"), (std::vector<int32_t>{4, 0, 0}));
     EXPECT_EQ(Expansion::GetPrefs<std::string>("List"), (std::vector<std::string>{"4", "", "x"}));
+    // A length far beyond the entries present reads what is there, at once.
+    store->SetString("ListCount_Prefs", "2147483647");
+    EXPECT_EQ(Expansion::GetPrefs<int32_t>("List"), (std::vector<int32_t>{4, 0, 0}));
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "claims 2147483647 entries but 3 are present"));
+    Expansion::SetPrefs<int32_t>("List", {1});
+    EXPECT_FALSE(store->HasKey("List2_Prefs"));
+    EXPECT_EQ(Expansion::GetPrefs<int32_t>("List"), (std::vector<int32_t>{1}));
     store->SetString("ListCount_Prefs", "-2");
     EXPECT_TRUE(Expansion::GetPrefs<int32_t>("List").empty());
     store->SetString("ListCount_Prefs", "many");

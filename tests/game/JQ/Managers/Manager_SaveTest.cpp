@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "JQ/Managers/Manager_Save.h"
@@ -126,8 +127,53 @@ TEST_F(ManagerSaveTest, OfflineEnergyCreditsWholeStepsUpToTheCap) {
             << c.balance << "/" << c.elapsedSeconds;
         EXPECT_EQ((m.Save.EnergyRefreshTime - refresh).Ticks(),
                   c.expectedAdvanceSeconds * engine::TicksPerSecond);
-        EXPECT_EQ(signals.currencies.size(), static_cast<size_t>(c.expectedBalance - c.balance));
+        // One credit of all the points, one refresh.
+        EXPECT_EQ(signals.currencies.size(), c.expectedBalance > c.balance ? 1u : 0u);
     }
+}
+
+TEST_F(ManagerSaveTest, NegativeStoredBalancesAreDamageCountedAsZeroAndTheRestStays) {
+    for (int64_t bad : {std::numeric_limits<int64_t>::min(), int64_t{-1'000'000'000'000'000}, int64_t{-1}}) {
+        SCOPED_TRACE(bad);
+        Manager_Save& fresh = MakeSave();
+        Save old = fresh.Save;
+        old.Currencies[CurrencyType::Energy] = bad;
+        old.Currencies[CurrencyType::Gold] = bad;
+        old.Currencies[CurrencyType::Warrior] = 7;
+        old.WheelCount = 2;
+        old.EnergyRefreshTime = DateTime::Now().AddSeconds(-1000);
+        StoreRecord(SaveSerializer::ToJson(old));
+        LogCapture log;
+        Manager_Save& m = MakeSave();
+        EXPECT_EQ(m.GetCurrency(CurrencyType::Gold), 0);
+        EXPECT_EQ(m.GetCurrency(CurrencyType::Energy), 3);  // from 0, three whole steps of 300 s
+        EXPECT_EQ(m.GetCurrency(CurrencyType::Warrior), 7);
+        EXPECT_EQ(m.Save.WheelCount, 2);
+        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "Stored balance of Gold is negative"));
+        EXPECT_TRUE(CorruptKeys().empty());  // a good save with a bad value is not a lost save
+    }
+}
+
+TEST_F(ManagerSaveTest, BalancesSaturateInsteadOfWrapping) {
+    Manager_Save& m = MakeSave();
+    const int64_t top = std::numeric_limits<int64_t>::max();
+    m.Save.Currencies[CurrencyType::Gold] = top - 5;
+    m.AddCurrency(CurrencyType::Gold, 100, true);
+    EXPECT_EQ(m.GetCurrency(CurrencyType::Gold), top);
+    m.AddCurrency(CurrencyType::Gold, top, true);
+    EXPECT_EQ(m.GetCurrency(CurrencyType::Gold), top);
+    m.Save.Currencies[CurrencyType::Warrior] = std::numeric_limits<int64_t>::min() + 1;
+    m.AddCurrency(CurrencyType::Warrior, -10, false);
+    EXPECT_EQ(m.GetCurrency(CurrencyType::Warrior), std::numeric_limits<int64_t>::min());
+}
+
+TEST_F(ManagerSaveTest, TheLoadErrorGivesTheStoredLengthInCharacters) {
+    store->SetString(Manager_Save::SAVE_KEY,
+                     "\xc3\xa9\xe2\x82\xac"
+                     "abc");  // "é€abc": 8 bytes, 5 characters
+    LogCapture log;
+    MakeSave();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Error loading player state data.length=5 json="));
 }
 
 struct RepairCase {
@@ -324,18 +370,37 @@ TEST_F(ManagerSaveTest, ConfigurationFaultsDoNotStopStartUp) {
     EXPECT_EQ(save->Save.MonsterSaveDatas.size(), 9u);
 }
 
-TEST_F(ManagerSaveTest, MissingPasswordLeavesTheStoredSaveUntouched) {
-    StoreRecord(R"({"MusicOn":false})");
-    const std::string stored = store->GetString(Manager_Save::SAVE_KEY);
-    engine::Settings::Reset();
-    engine::Settings::Set(GameSettings::DefaultSaltName, testing::TestSalt);
-    LogCapture log;
-    data = std::make_unique<Manager_Data>(WriteSpecData(spec));
-    save = std::make_unique<Manager_Save>(data.get(), bus.get());
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "EncryptionKey"));
-    save->SaveData(true);
-    EXPECT_EQ(store->GetString(Manager_Save::SAVE_KEY), stored);
-    EXPECT_TRUE(CorruptKeys().empty());
+TEST_F(ManagerSaveTest, MissingPasswordOrSaltLeavesTheStoredSaveUntouched) {
+    struct Case {
+        const char* missing;
+        const char* otherName;
+        std::string otherValue;
+    };
+    const Case cases[] = {
+        {GameSettings::EncryptionKeyName, GameSettings::DefaultSaltName, testing::TestSalt},
+        {GameSettings::DefaultSaltName, GameSettings::EncryptionKeyName, testing::TestPassword},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        engine::Settings::Set(GameSettings::EncryptionKeyName, std::string(testing::TestPassword));
+        engine::Settings::Set(GameSettings::DefaultSaltName, std::string(testing::TestSalt));
+        StoreRecord(R"({"MusicOn":false})");
+        const std::string stored = store->GetString(Manager_Save::SAVE_KEY);
+        engine::Settings::Reset();
+        engine::Settings::Set(c.otherName, c.otherValue);
+        LogCapture log;
+        data = std::make_unique<Manager_Data>(WriteSpecData(spec));
+        save = std::make_unique<Manager_Save>(data.get(), bus.get());
+        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, c.missing));
+        EXPECT_FALSE(log.ContainsSubstring(LogLevel::Error, "Error loading player state"));
+        EXPECT_TRUE(save->Save.MusicOn);  // a new player in memory
+        save->SaveData(true);
+        EXPECT_EQ(store->GetString(Manager_Save::SAVE_KEY), stored);
+        EXPECT_TRUE(CorruptKeys().empty());
+        save.reset();
+    }
+    engine::Settings::Set(GameSettings::EncryptionKeyName, std::string(testing::TestPassword));
+    engine::Settings::Set(GameSettings::DefaultSaltName, std::string(testing::TestSalt));
 }
 
 }  // namespace

@@ -80,17 +80,32 @@ TEST_F(HubClockTest, EnergyCountsDownThenAddsOnePointAndRestartsThePeriod) {
     EXPECT_EQ(hub.energyTimes.back(), "05:00");
 }
 
-TEST_F(HubClockTest, ReturningFromALongAbsenceAddsOnePointAndDropsTheRest) {
+TEST_F(HubClockTest, ALongAbsenceCreditsEveryFullPeriodUpToTheCapAndKeepsTheRest) {
+    struct Case {
+        int64_t energy;
+        double absentSeconds;
+        int64_t energyAfter;
+        const char* timeNextFrame;
+    };
+    const Case cases[] = {
+        {5, 1000, 8, "03:20"},  // three periods, 100 s of the fourth already run
+        {28, 1000, 30, ""},     // stops at the cap with an empty timer
+        {5, 300, 6, "05:00"},   // exactly one period
+        {5, 299, 5, "00:01"},  {0, 1e7, 30, ""},
+    };
     MakeHub();
-    SetEnergy(5);
-    save->Save.EnergyRefreshTime = Now();
-    clock->AdvanceSeconds(1000);
-    ui->Update();
-    EXPECT_EQ(Energy(), 6);
-    EXPECT_EQ(save->Save.EnergyRefreshTime, Now());
-    ui->Update();
-    EXPECT_EQ(Energy(), 6);
-    EXPECT_EQ(hub.energyTimes.back(), "05:00");
+    for (const Case& c : cases) {
+        SetEnergy(c.energy);
+        save->Save.EnergyRefreshTime = Now();
+        ForgetStored();
+        clock->AdvanceSeconds(c.absentSeconds);
+        ui->Update();
+        EXPECT_EQ(Energy(), c.energyAfter) << c.absentSeconds;
+        EXPECT_EQ(Stored(), c.energyAfter != c.energy) << c.absentSeconds;
+        ui->Update();
+        EXPECT_EQ(Energy(), c.energyAfter) << c.absentSeconds;
+        EXPECT_EQ(hub.energyTimes.back(), c.timeNextFrame) << c.absentSeconds;
+    }
 }
 
 TEST_F(HubClockTest, FullEnergyReportsNoTimeAndAddsNothing) {

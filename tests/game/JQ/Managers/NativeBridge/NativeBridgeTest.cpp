@@ -182,6 +182,9 @@ TEST(NativeBridgeParse, ReadsGoodMessagesAndRejectsMalformedOnes) {
              {R"({"code":"5"})", "'code' is not a 32-bit integer"},
              {R"({"code":1.5})", "'code' is not a 32-bit integer"},
              {R"({"code":4294967296})", "'code' is not a 32-bit integer"},
+             {R"({"code":18446744073709551615})", "'code' is not a 32-bit integer"},
+             {R"({"code":2147483648})", "'code' is not a 32-bit integer"},
+             {R"({"code":-2147483649})", "'code' is not a 32-bit integer"},
              {R"({"data":"x"})", "'data' is not an object"},
              {R"({"data":{"action_result":3}})", "'action_result' is not a string"},
          }) {
@@ -300,6 +303,61 @@ TEST_F(NativeBridgeTest, ForcedUpdateOpensTheDialogAndUpdateHandsTheOpenerTheUrl
     EXPECT_EQ(opener->opened.size(), 1u);
     EXPECT_TRUE(
         log.ContainsSubstring(LogLevel::Warning, "[NativeBridge] update message has no store address"));
+}
+
+TEST(NativeBridgeUrl, OnlyWebAddressesMayBeOpened) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://store.example/app?id=1", true},
+        {"HTTP://store.example", true},
+        {"https://[::1]/x", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"$(touch x)", false},
+        {"intent://scan/#Intent;scheme=zxing;end", false},
+        {"market://details?id=x", false},
+        {"https://", false},
+        {"https:///etc/passwd", false},
+        {"https://a\nE forged", false},
+        {" https://a", false},
+        {"", false},
+    };
+    for (const auto& [url, ok] : cases) EXPECT_EQ(NativeBridge::IsOpenableUrl(url), ok) << url;
+}
+
+TEST_F(NativeBridgeTest, UpdateRefusesAddressesThatAreNotWebAddresses) {
+    rt().Step();
+    engine::ScriptedInput input(rt());
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "intent://x#Intent;end"}) {
+        SCOPED_TRACE(url);
+        Send(std::string(R"({"adStyleEvent":"qov_update_version","appVersionUrl":")") + url + "\"}");
+        input.Step(30);
+        LogCapture log;
+        ASSERT_TRUE(input.PressButton("Btn_Yes"));
+        input.Step(30);
+        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "[NativeBridge] update address refused"));
+    }
+    EXPECT_TRUE(opener->opened.empty());
+}
+
+TEST_F(NativeBridgeTest, HostTextInTheLogIsOneLineAndBounded) {
+    rt().Step();
+    LogCapture log;
+    const std::string forged =
+        "{\"adStyleType\":\"1\nE forged line\",\"msg\":\"" + std::string(5000, 'a') + "\"}";
+    Send(forged);
+    Send("not json\nE forged");
+    ASSERT_FALSE(log.Entries().empty());
+    for (const auto& e : log.Entries()) {
+        EXPECT_EQ(e.message.find('\n'), std::string::npos) << e.message;
+        EXPECT_LT(e.message.size(), 600u);
+    }
+}
+
+TEST(LogOutside, EscapesControlCharactersAndCapsTheLength) {
+    EXPECT_EQ(engine::Log::Outside("a\nb\r\tc\x01"), "a\\nb\\r\\tc\\x01");
+    EXPECT_EQ(engine::Log::Outside(std::string(10, 'x'), 4), "xxxx...(10 bytes)");
+    // A cut never splits a character.
+    EXPECT_EQ(engine::Log::Outside("\xc3\xa9\xc3\xa9", 3), "\xc3\xa9...(4 bytes)");
 }
 
 TEST_F(NativeBridgeTest, UpdateMessageBeforeInitialisationIsLoggedAndIgnored) {

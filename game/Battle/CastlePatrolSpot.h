@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace JQ {
+
+// A patrol point that moves itself onto the castle on its first frame.
+class CastlePatrolSpot : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> castle;
+    void Start() override;
+};
+
+}  // namespace JQ

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+namespace JQ {
+
+// Plays one clip drawn from a list on its first frame.
+class RandomSound : public engine::Component {
+public:
+    std::vector<std::shared_ptr<const engine::AudioClip>> _clips;
+    engine::Ref<engine::AudioSource> _source;
+
+    void Start() override;
+};
+
+}  // namespace JQ
