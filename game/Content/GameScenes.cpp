@@ -8,6 +8,7 @@
 #include "Content/SoundWiring.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
+#include "JQ/Managers/Manager_Resources.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
 
@@ -50,6 +51,8 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
+    // A lookup made before these templates existed must not stay cached as a miss.
+    JQ::Manager_Resources::Reset();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) {
         BuildRoot(rt);
         BuildLoadingScreen(rt);

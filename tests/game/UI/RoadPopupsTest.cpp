@@ -100,7 +100,8 @@ TEST_F(RoadPopupsTest, StagesOpenAtLevelsNineAndSeventeen) {
         int level;
         bool mask2, mask3;
     };
-    for (Case c : {Case{8, true, true}, Case{9, false, true}, Case{16, false, true}, Case{17, false, false}}) {
+    for (Case c :
+         {Case{8, true, true}, Case{9, false, true}, Case{16, false, true}, Case{17, false, false}}) {
         Frontier(1, c.level);
         Record().CurrentChapterIndex = 1;
         auto* map = popups->Show<Popup_Level>(PopupKey::Popup_Level);
@@ -182,13 +183,16 @@ TEST_F(RoadPopupsTest, SweepPaysTheGoldOfEachEntryAndAdvancesTheTasksOnce) {
     bus->Subscribe<Signal_TaskProgress>(HandlerToken::Explicit(this, 1), [&](const Signal_TaskProgress& s) {
         tasks.push_back("daily " + std::to_string(static_cast<int>(s.TaskType)));
     });
-    bus->Subscribe<Signal_MainTaskProgress>(HandlerToken::Explicit(this, 2), [&](const Signal_MainTaskProgress& s) {
-        tasks.push_back("main " + std::to_string(static_cast<int>(s.TaskType)));
-    });
+    bus->Subscribe<Signal_MainTaskProgress>(
+        HandlerToken::Explicit(this, 2), [&](const Signal_MainTaskProgress& s) {
+            tasks.push_back("main " + std::to_string(static_cast<int>(s.TaskType)));
+        });
     Popup_LevelReady* preview = OpenPreview(1, 1);
     const int64_t cost = preview->EnterGameCost();
-    const int64_t levelGold = LevelPreviewModel::SweepGold(
-        LevelPreviewModel::RewardLines(*Managers::Get<Manager_Data>(), 1, 1, 3), 1)[0].Amount;
+    const int64_t levelGold =
+        LevelPreviewModel::SweepGold(LevelPreviewModel::RewardLines(*Managers::Get<Manager_Data>(), 1, 1, 3),
+                                     1)[0]
+            .Amount;
     ASSERT_TRUE(Press("Btn_SweepPanel"));
     EXPECT_TRUE(preview->sweepPanel->ActiveSelf());
     EXPECT_EQ(preview->countTxt->GetText(), "1");
@@ -211,7 +215,8 @@ TEST_F(RoadPopupsTest, ASweepOfNothingIsRefused) {
     Stars(1, 1, 3);
     int tasks = 0;
     auto* bus = Managers::Get<Manager_Signal>();
-    bus->Subscribe<Signal_TaskProgress>(HandlerToken::Explicit(this, 3), [&](const Signal_TaskProgress&) { ++tasks; });
+    bus->Subscribe<Signal_TaskProgress>(HandlerToken::Explicit(this, 3),
+                                        [&](const Signal_TaskProgress&) { ++tasks; });
     Popup_LevelReady* preview = OpenPreview(1, 1);
     save->UseCurrency(CurrencyType::Energy, Energy() - 3);  // energy 3, an entry costs 5
     ASSERT_TRUE(Press("Btn_SweepPanel"));
@@ -260,7 +265,9 @@ TEST_F(RoadPopupsTest, SquadSlotsByTapAndDrag) {
     cellOf("defender")->name = "Cell_defender";
     cellOf("warrior")->name = "Cell_warrior";
     cellOf("archer")->name = "Cell_archer";
-    auto slotCentre = [&](int i) { return engine::ScriptedInput::ScreenCentre(squad->UIItems[i]->GetSceneObject()); };
+    auto slotCentre = [&](int i) {
+        return engine::ScriptedInput::ScreenCentre(squad->UIItems[i]->GetSceneObject());
+    };
     input.Tap(engine::ScriptedInput::ScreenCentre(cellOf("defender")));
     input.Step();
     EXPECT_EQ(squad->selectedRoles, (Ids{"archer"}));

@@ -53,6 +53,7 @@ protected:
         engine::KeyValueStore::Reset();
         engine::Clock::Reset();
         engine::Localization::Reset();
+        engine::Settings::Reset();
     }
 
     engine::Runtime& rt() { return world.runtime; }
@@ -102,7 +103,9 @@ protected:
     }
     int64_t Energy() { return save->GetCurrency(CurrencyType::Energy); }
     int64_t Gold() { return save->GetCurrency(CurrencyType::Gold); }
-    engine::SceneObject* Find(const std::string& name) { return engine::ScriptedInput::FindActive(rt(), name); }
+    engine::SceneObject* Find(const std::string& name) {
+        return engine::ScriptedInput::FindActive(rt(), name);
+    }
 
     engine::test::UiTestWorld world;
     engine::ScriptedInput input{world.runtime};

@@ -61,7 +61,8 @@ TEST_F(UIMainTest, FeaturesBelowTheirLevelShowLocked) {
         const char* text;
     };
     for (Case c : {Case{"Btn_DailyTask", "Unlocks at chapter 1, level 4"},
-                   Case{"Btn_Pet", "Unlocks at chapter 1, level 13"}, Case{"Btn_Wheel", "Unlocks at chapter 1, level 8"}}) {
+                   Case{"Btn_Pet", "Unlocks at chapter 1, level 13"},
+                   Case{"Btn_Wheel", "Unlocks at chapter 1, level 8"}}) {
         ASSERT_TRUE(Press(c.button)) << c.button;
         EXPECT_EQ(FloatText(), c.text);
     }
@@ -111,7 +112,8 @@ TEST_F(UIMainTest, IdleBuildingChangesOnlyWhenTheBandChanges) {
         int minutes;
         const char* clip;
     };
-    for (Case c : {Case{30, "3_guo_3_xh1"}, Case{31, "3_guo_3_xh2"}, Case{60, "3_guo_3_xh2"}, Case{61, "3_guo_3_xh3"}}) {
+    for (Case c : {Case{30, "3_guo_3_xh1"}, Case{31, "3_guo_3_xh2"}, Case{60, "3_guo_3_xh2"},
+                   Case{61, "3_guo_3_xh3"}}) {
         home->OnSignal_IdleRefresh(Signal_IdleRefresh(c.minutes));
         EXPECT_EQ(Clip(home->idleSkeleton), c.clip) << c.minutes;
     }
