@@ -1,77 +1,54 @@
 #include "Content/TutorialOverlay.h"
 
+#include "Content/UiKit.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Tutorial/UITutorial.h"
 #include "JQ/UI/UIItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace Content {
 
 namespace {
 
+using namespace Ui;
+
 // Above every popup layer.
 constexpr int TutorialSortingOrder = 900;
-
-engine::RectTransform* Stretch(engine::SceneObject* obj) {
-    auto* rect = engine::GetRectTransform(obj);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
-}
 
 }  // namespace
 
 void BuildTutorialOverlay(engine::SceneObject& root, JQ::JQ_Inspector& inspector) {
-    engine::SceneObject* canvas = engine::CreateCanvasObject("TutorialCanvas", TutorialSortingOrder, &root);
+    SceneObject* canvas = engine::CreateCanvasObject("TutorialCanvas", TutorialSortingOrder, &root);
 
-    engine::SceneObject* overlay = engine::CreateUIObject("UITutorial", canvas);
-    Stretch(overlay);
+    SceneObject* overlay = AddElement(canvas, "UITutorial", Fill());
     overlay->SetActive(false);
     auto* tutorial = overlay->AddComponent<JQ::UITutorial>();
 
-    engine::SceneObject* maskObj = engine::CreateUIObject("Mask", overlay);
-    Stretch(maskObj);
-    auto* mask = maskObj->AddComponent<engine::Image>();
-    mask->color = {0, 0, 0, 0.7f};
-    maskObj->SetActive(false);
+    engine::Image* mask = AddImage(overlay, "Mask", Fill(), {.color = {0, 0, 0, 0.7f}});
+    mask->GetSceneObject()->SetActive(false);
     tutorial->mask = mask;
 
-    engine::SceneObject* anyClick = engine::CreateUIObject("AnyClick", overlay);
-    Stretch(anyClick);
-    anyClick->AddComponent<engine::Image>()->color = engine::Color::Clear();
-    anyClick->AddComponent<engine::Button>();
-    anyClick->SetActive(false);
-    tutorial->button = anyClick;
+    ButtonParts anyClick =
+        AddButton(overlay, "AnyClick", Fill(), {.sprite = "", .color = Color::Clear(), .withLabel = false});
+    anyClick.button->GetSceneObject()->SetActive(false);
+    tutorial->button = anyClick.button->GetSceneObject();
 
-    engine::SceneObject* dialogObj = engine::CreateUIObject("Dialog", overlay);
-    auto* dialogRect = engine::GetRectTransform(dialogObj);
-    dialogRect->SetSizeDelta({600, 160});
-    dialogObj->AddComponent<engine::Image>()->color = {0.1f, 0.12f, 0.2f, 0.92f};
+    engine::Image* dialog =
+        AddImage(overlay, "Dialog", At({0, 0}, {600, 160}), {.color = {0.1f, 0.12f, 0.2f, 0.92f}});
+    SceneObject* dialogObj = dialog->GetSceneObject();
     tutorial->dialog = dialogObj->AddComponent<engine::CanvasGroup>();
-    tutorial->dialogTransform = dialogRect;
-    engine::SceneObject* textObj = engine::CreateUIObject("DialogText", dialogObj);
-    auto* textRect = Stretch(textObj);
-    textRect->SetOffsetMin({24, 16});
-    textRect->SetOffsetMax({-24, -16});
-    auto* text = textObj->AddComponent<engine::Text>();
-    text->fontSize = 26;
-    text->alignment = engine::TextAnchor::MiddleLeft;
-    text->raycastTarget = false;
-    tutorial->dialogTxt = text;
+    tutorial->dialogTransform = engine::GetRectTransform(dialogObj);
+    tutorial->dialogTxt = AddText(dialogObj, "DialogText", Fill(24, 16, 24, 16),
+                                  {.size = 26, .align = engine::TextAnchor::MiddleLeft});
     dialogObj->SetActive(false);
 
     // The finger marker's template: a pointer image, reached as image 0.
-    engine::SceneObject* fingerObj = engine::CreateUIObject("Finger", overlay);
-    engine::GetRectTransform(fingerObj)->SetSizeDelta({64, 64});
-    auto* fingerImage = fingerObj->AddComponent<engine::Image>();
-    fingerImage->color = {1, 0.85f, 0.3f, 1};
-    fingerImage->raycastTarget = false;
+    engine::Image* fingerImage =
+        AddImage(overlay, "Finger", At({0, 0}, {64, 64}), {.color = {1, 0.85f, 0.3f, 1}, .touchable = false});
+    SceneObject* fingerObj = fingerImage->GetSceneObject();
     auto* finger = fingerObj->AddComponent<JQ::UIItem>();
     finger->images.items.push_back({0, fingerImage});
     fingerObj->SetActive(false);

@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIPlacement.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace engine;
@@ -93,24 +94,26 @@ TEST(Screenshot, SoftwareRendererDrawsWorldThenCanvasInOrder) {
         line->startColor = line->endColor = {1, 1, 0, 1};
 
         SceneObject* canvas = CreateCanvasObject("Canvas");
-        test::AddImage(canvas, "Blue", {100, 100, 200, 100}, {0, 0, 1, 1});
-        Image* bar = test::AddImage(canvas, "Bar", {400, 100, 200, 50}, {1, 1, 1, 1});
+        CreateImage("Blue", canvas, Placement::Corner({100, 100, 200, 100}), {0, 0, 1, 1});
+        Image* bar = CreateImage("Bar", canvas, Placement::Corner({400, 100, 200, 50}), {1, 1, 1, 1});
         bar->type = Image::Type::Filled;
         bar->fillMethod = Image::FillMethod::Horizontal;
         bar->SetFillAmount(0.5f);
-        Image* faded = test::AddImage(canvas, "Faded", {100, 100, 50, 50}, {1, 0, 1, 1});
+        Image* faded = CreateImage("Faded", canvas, Placement::Corner({100, 100, 50, 50}), {1, 0, 1, 1});
         faded->GetSceneObject()->AddComponent<CanvasGroup>()->alpha = 0;
-        Image* mask = test::AddImage(canvas, "Mask", {900, 100, 100, 100}, {0.5f, 0.5f, 0.5f, 1});
+        Image* mask =
+            CreateImage("Mask", canvas, Placement::Corner({900, 100, 100, 100}), {0.5f, 0.5f, 0.5f, 1});
         mask->GetSceneObject()->AddComponent<RectMask2D>();
-        Image* inside = test::AddImage(mask->GetSceneObject(), "Inside", {50, 50, 200, 200}, {1, 1, 1, 1});
+        Image* inside = CreateImage("Inside", mask->GetSceneObject(), Placement::Corner({50, 50, 200, 200}),
+                                    {1, 1, 1, 1});
         (void)inside;
-        Image* ring = test::AddImage(canvas, "Ring", {1100, 500, 64, 64});
+        Image* ring = CreateImage("Ring", canvas, Placement::Corner({1100, 500, 64, 64}));
         ring->SetSprite(sheet.Find("Ring"));
-        Image* missing = test::AddImage(canvas, "Missing", {1200, 100, 10, 10});
+        Image* missing = CreateImage("Missing", canvas, Placement::Corner({1200, 100, 10, 10}));
         missing->SetSprite(sheet.Find("Missing"));
-        Image* paper = test::AddImage(canvas, "Paper", {100, 500, 300, 100}, {1, 1, 1, 1});
+        Image* paper = CreateImage("Paper", canvas, Placement::Corner({100, 500, 300, 100}), {1, 1, 1, 1});
         auto* label = CreateUIObject("Label", paper->GetSceneObject());
-        test::Place(label, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        Stretch(label);
         auto* text = label->AddComponent<Text>();
         text->SetText("设置 Settings");
         text->fontSize = 48;

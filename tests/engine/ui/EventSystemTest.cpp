@@ -10,10 +10,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIPlacement.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace engine;
-using engine::test::AddImage;
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string TopName(Vector2 p) {
 }
 
 Button* AddButton(SceneObject* parent, const std::string& name, Rect r, int* clicks) {
-    Image* img = AddImage(parent, name, r);
+    Image* img = CreateImage(name, parent, Placement::Corner(r));
     auto* b = img->GetSceneObject()->AddComponent<Button>();
     b->onClick.AddListener([clicks] { ++*clicks; });
     return b;
@@ -48,9 +48,9 @@ TEST(EventSystem, RaycastsTopDownBySiblingAndCanvasOrder) {
     test::UiTestWorld w;
     SceneObject* low = CreateCanvasObject("Low", 0);
     SceneObject* high = CreateCanvasObject("High", 5);
-    AddImage(high, "OnHigh", {0, 0, 100, 100});
-    Image* a = AddImage(low, "A", {0, 0, 200, 200});
-    Image* b = AddImage(low, "B", {50, 50, 200, 200});
+    CreateImage("OnHigh", high, Placement::Corner({0, 0, 100, 100}));
+    Image* a = CreateImage("A", low, Placement::Corner({0, 0, 200, 200}));
+    Image* b = CreateImage("B", low, Placement::Corner({50, 50, 200, 200}));
     w.runtime.Step();
 
     EXPECT_EQ(TopName({60, 60}), "OnHigh");  // the higher canvas wins over creation order
@@ -62,8 +62,8 @@ TEST(EventSystem, RaycastsTopDownBySiblingAndCanvasOrder) {
 
     // A nested canvas overriding the sorting lifts its subtree above both layers.
     SceneObject* popup = CreateCanvasObject("Popup", 10, b->GetSceneObject());
-    test::Place(popup, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    AddImage(popup, "InPopup", {0, 0, 20, 20});
+    Stretch(popup);
+    CreateImage("InPopup", popup, Placement::Corner({0, 0, 20, 20}));
     EXPECT_EQ(TopName({60, 60}), "InPopup");
 
     // No raycaster, no hits: the layer is seen but not touched.
@@ -81,7 +81,7 @@ TEST(EventSystem, CanvasGroupsBlockOrLetThrough) {
     SceneObject* canvas = CreateCanvasObject("Canvas");
     int clicks = 0;
     Button* button = AddButton(canvas, "Play", {100, 100, 200, 80}, &clicks);
-    Image* cover = AddImage(canvas, "Cover", {0, 0, 1334, 750}, Color::Clear());
+    Image* cover = CreateImage("Cover", canvas, Placement::Corner({0, 0, 1334, 750}), Color::Clear());
     input.Step();
 
     // An invisible cover still takes the tap.
@@ -137,12 +137,12 @@ TEST(EventSystem, DraggingAScrollViewTakesThePressAwayFromTheButton) {
     test::UiTestWorld w;
     ScriptedInput input(w.runtime);
     SceneObject* canvas = CreateCanvasObject("Canvas");
-    Image* view = AddImage(canvas, "View", {100, 100, 300, 300});
+    Image* view = CreateImage("View", canvas, Placement::Corner({100, 100, 300, 300}));
     auto* scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
     scroll->horizontal = false;
     scroll->inertia = false;
     SceneObject* content = CreateUIObject("Content", view->GetSceneObject());
-    RectTransform* crt = test::Place(content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000});
+    RectTransform* crt = Place(content, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000}});
     scroll->content = Ref<RectTransform>(crt);
     int clicks = 0;
     AddButton(content, "Row", {0, 0, 300, 1000}, &clicks);
@@ -160,7 +160,7 @@ TEST(EventSystem, LongPressInsteadOfClickAndHoverEvents) {
     ScriptedInput input(w.runtime);
     SceneObject* canvas = CreateCanvasObject("Canvas");
     std::vector<std::string> log;
-    Image* unit = AddImage(canvas, "Unit", {100, 100, 100, 100});
+    Image* unit = CreateImage("Unit", canvas, Placement::Corner({100, 100, 100, 100}));
     unit->GetSceneObject()->AddComponent<Recorder>()->log = &log;
     input.Step();
 

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIPlacement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
@@ -30,7 +31,7 @@ TEST(Layout, HorizontalRowSharesSpareRoomByFlexibleSize) {
     test::UiTestWorld w;
     SceneObject* canvas = CreateCanvasObject("Canvas");
     SceneObject* row = CreateUIObject("Row", canvas);
-    test::Place(row, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {500, 100});
+    Place(row, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {500, 100}});
     auto* h = row->AddComponent<HorizontalLayoutGroup>();
     h->padding = {10, 10, 5, 5};
     h->spacing = 20;
@@ -53,7 +54,7 @@ TEST(Layout, FitterSizesAColumnToItsTexts) {
     test::UiTestWorld w;
     SceneObject* canvas = CreateCanvasObject("Canvas");
     SceneObject* col = CreateUIObject("Column", canvas);
-    test::Place(col, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {300, 10});
+    Place(col, {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {300, 10}});
     auto* v = col->AddComponent<VerticalLayoutGroup>();
     v->spacing = 4;
     v->childForceExpandHeight = false;
@@ -79,7 +80,7 @@ TEST(Layout, GridFillsRowsFromTheChosenCorner) {
     test::UiTestWorld w;
     SceneObject* canvas = CreateCanvasObject("Canvas");
     SceneObject* grid = CreateUIObject("Grid", canvas);
-    test::Place(grid, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {330, 400});
+    Place(grid, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {330, 400}});
     auto* g = grid->AddComponent<GridLayoutGroup>();
     g->cellSize = {100, 50};
     g->spacing = {10, 10};

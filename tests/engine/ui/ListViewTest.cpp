@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIPlacement.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace engine;
@@ -15,7 +16,7 @@ using namespace engine;
 TEST(ListView, ReusesRowsWhileScrolling) {
     test::UiTestWorld w;
     SceneObject* canvas = CreateCanvasObject("Canvas");
-    Image* view = test::AddImage(canvas, "List", {100, 100, 400, 500});
+    Image* view = CreateImage("List", canvas, Placement::Corner({100, 100, 400, 500}));
     SceneObject* listObj = view->GetSceneObject();
     listObj->AddComponent<RectMask2D>();
     auto* scroll = listObj->AddComponent<ScrollRect>();
@@ -81,7 +82,7 @@ TEST(ListView, DragScrollsAndRowsOutsideTheViewCannotBeTouched) {
     test::UiTestWorld w;
     ScriptedInput input(w.runtime);
     SceneObject* canvas = CreateCanvasObject("Canvas");
-    Image* view = test::AddImage(canvas, "List", {100, 100, 400, 300});
+    Image* view = CreateImage("List", canvas, Placement::Corner({100, 100, 400, 300}));
     SceneObject* listObj = view->GetSceneObject();
     listObj->AddComponent<RectMask2D>();
     auto* scroll = listObj->AddComponent<ScrollRect>();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIPlacement.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace engine;
-using engine::test::Place;
 
 namespace {
 
@@ -60,12 +60,12 @@ TEST(RectTransform, AnchorPivotAndSizeGiveTheRectangle) {
     };
     for (const RectCase& c : cases) {
         SceneObject* o = CreateUIObject(c.name, canvas);
-        RectTransform* rt = Place(o, c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
+        RectTransform* rt = Place(o, {c.anchorMin, c.anchorMax, c.pivot, c.position, c.size});
         ExpectRect(ScreenRect(rt), c.expected, c.name);
         // Offsets read back the same corners relative to the anchors.
         Vector2 omin = rt->OffsetMin(), omax = rt->OffsetMax();
         RectTransform* twin =
-            Place(CreateUIObject("twin", canvas), c.anchorMin, c.anchorMax, c.pivot, {3, 4}, {7, 9});
+            Place(CreateUIObject("twin", canvas), {c.anchorMin, c.anchorMax, c.pivot, {3, 4}, {7, 9}});
         twin->SetOffsetMin(omin);
         twin->SetOffsetMax(omax);
         ExpectRect(ScreenRect(twin), c.expected, c.name);
@@ -76,13 +76,13 @@ TEST(RectTransform, EdgeInsetAndAxisSize) {
     test::UiTestWorld w;
     SceneObject* canvas = CreateCanvasObject("Canvas");
     RectTransform* rt =
-        Place(CreateUIObject("a", canvas), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 50});
+        Place(CreateUIObject("a", canvas), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 50}});
     rt->SetInsetAndSizeFromParentEdge(RectEdge::Top, 20, 100);
     ExpectRect(ScreenRect(rt), Rect::MinMax(567, 630, 767, 730), "top inset");
     rt->SetInsetAndSizeFromParentEdge(RectEdge::Right, 10, 30);
     ExpectRect(ScreenRect(rt), Rect::MinMax(1294, 630, 1324, 730), "right inset");
 
-    RectTransform* s = Place(CreateUIObject("b", canvas), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* s = Place(CreateUIObject("b", canvas), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     s->SetSizeWithCurrentAnchors(RectAxis::Horizontal, 300);
     EXPECT_NEAR(s->GetRect().width, 300, 1e-3);
     EXPECT_NEAR(s->SizeDelta().x, 300 - 1334, 1e-3);
@@ -92,9 +92,9 @@ TEST(RectTransform, FollowsItsTransformAndItsParent) {
     test::UiTestWorld w;
     SceneObject* canvas = CreateCanvasObject("Canvas");
     SceneObject* panelObj = CreateUIObject("panel", canvas);
-    RectTransform* panel = Place(panelObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+    RectTransform* panel = Place(panelObj, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}});
     RectTransform* corner =
-        Place(CreateUIObject("corner", panelObj), {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {20, 20});
+        Place(CreateUIObject("corner", panelObj), {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {20, 20}});
     ExpectRect(ScreenRect(corner), Rect::MinMax(837, 445, 857, 465), "before");
 
     // A direct move of the Transform (a tween, a drag) is the anchored position's move.

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UIPlacement.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace engine;
@@ -12,10 +13,10 @@ TEST(Slider, PressAndDragSetTheValueAlongItsArea) {
     test::UiTestWorld w;
     ScriptedInput input(w.runtime);
     SceneObject* canvas = CreateCanvasObject("Canvas");
-    Image* track = test::AddImage(canvas, "Volume", {100, 100, 400, 40});
+    Image* track = CreateImage("Volume", canvas, Placement::Corner({100, 100, 400, 40}));
     auto* slider = track->GetSceneObject()->AddComponent<Slider>();
     SceneObject* fill = CreateUIObject("Fill", track->GetSceneObject());
-    slider->fillRect = Ref<RectTransform>(test::Place(fill, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
+    slider->fillRect = Ref<RectTransform>(Stretch(fill));
     slider->SetMaxValue(10);
     slider->SetWholeNumbers(true);
     std::vector<float> seen;
@@ -41,8 +42,9 @@ TEST(Toggle, GroupKeepsExactlyOneOn) {
     Toggle* t[3];
     Image* marks[3];
     for (int i = 0; i < 3; ++i) {
-        Image* box = test::AddImage(canvas, "Tab" + std::to_string(i), {100.0f + 100 * i, 100, 80, 80});
-        marks[i] = test::AddImage(box->GetSceneObject(), "Check", {20, 20, 40, 40});
+        Image* box = CreateImage("Tab" + std::to_string(i), canvas,
+                                 Placement::Corner({100.0f + 100 * i, 100, 80, 80}));
+        marks[i] = CreateImage("Check", box->GetSceneObject(), Placement::Corner({20, 20, 40, 40}));
         marks[i]->raycastTarget = false;
         t[i] = box->GetSceneObject()->AddComponent<Toggle>();
         t[i]->graphic = Ref<Graphic>(marks[i]);

@@ -3,6 +3,7 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UIPlacement.h"
 #include "engine/ui/Utf8.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
@@ -39,7 +40,7 @@ TEST(Text, BestFitShrinksUntilTheTextFits) {
     test::UiTestWorld w;
     SceneObject* canvas = CreateCanvasObject("Canvas");
     SceneObject* o = CreateUIObject("Caption", canvas);
-    test::Place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 40});
+    Place(o, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 40}});
     auto* t = o->AddComponent<Text>();
     t->resizeTextForBestFit = true;
     t->resizeTextMinSize = 8;

@@ -22,24 +22,4 @@ struct UiTestWorld {
     Runtime runtime;
 };
 
-// A full-parent-sized rectangle helper: anchors, pivot, position and size in one call.
-inline RectTransform* Place(SceneObject* o, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 pos,
-                            Vector2 size) {
-    auto* rt = o->GetComponent<RectTransform>();
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
-// An image at a screen rectangle (lower-left corner and size) under parent.
-inline Image* AddImage(SceneObject* parent, const std::string& name, Rect r, Color c = Color::White()) {
-    SceneObject* o = CreateUIObject(name, parent);
-    Place(o, {0, 0}, {0, 0}, {0, 0}, {r.x, r.y}, {r.width, r.height});
-    auto* img = o->AddComponent<Image>();
-    img->color = c;
-    return img;
-}
-
 }  // namespace engine::test

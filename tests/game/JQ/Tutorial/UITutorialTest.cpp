@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UIPlacement.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace JQ;
@@ -30,7 +31,8 @@ struct Overlay {
         rect->SetAnchors({0, 0}, {1, 1});
         rect->SetOffsetMin({0, 0});
         rect->SetOffsetMax({0, 0});
-        mask = engine::test::AddImage(obj, "Mask", {0, 0, 1334, 750}, engine::Color::Black());
+        mask = engine::CreateImage("Mask", obj, engine::Placement::Corner({0, 0, 1334, 750}),
+                                   engine::Color::Black());
         tutorial->mask = mask;
         SceneObject* d = engine::CreateUIObject("Dialog", obj);
         dialog = d->AddComponent<engine::CanvasGroup>();
@@ -47,9 +49,10 @@ TEST(UITutorial, MaskSwallowsTouchesExceptOverAnOpenHollow) {
     Overlay o;
     // Under the overlay, on a lower canvas: a button the hollow leaves reachable.
     SceneObject* below = engine::CreateCanvasObject("Below", 0);
-    engine::Image* target = engine::test::AddImage(below, "Target", {100, 100, 50, 50});
-    engine::Image* hollow =
-        engine::test::AddImage(o.obj, "Hollow", {100, 100, 50, 50}, engine::Color::Clear());
+    engine::Image* target =
+        engine::CreateImage("Target", below, engine::Placement::Corner({100, 100, 50, 50}));
+    engine::Image* hollow = engine::CreateImage(
+        "Hollow", o.obj, engine::Placement::Corner({100, 100, 50, 50}), engine::Color::Clear());
     engine::Canvas::UpdateAll(o.w.runtime);
     EXPECT_TRUE(o.tutorial->IsRaycastLocationValid({120, 120}));  // no hollows yet
     EXPECT_EQ(o.events->RaycastTop({120, 120})->name, "Hollow");
