@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class Texture2D;
 
 // One picture of a sprite sheet. Sheets are authored as
 // assets/sprites/<Sheet>.json: {"name": "<Sheet>", "sprites": [{"name", "file", "width", "height", "pivot":
@@ -17,6 +20,9 @@ struct Sprite {
     int width = 0;
     int height = 0;
     Vector2 pivot{0.5f, 0.5f};
+    // A sprite cut from a picture in memory (made at run time) rather than from a sheet.
+    std::shared_ptr<const Texture2D> texture;
+    float rectX = 0, rectY = 0, rectWidth = 0, rectHeight = 0;
 };
 
 struct SpriteSheet {

@@ -1,7 +1,7 @@
 #include "Content/HomeScreen.h"
 
-#include "Content/RoadWidgets.h"
 #include "Content/SkeletonLook.h"
+#include "Content/UiKit.h"
 #include "JQ/Constants/Const.h"
 #include "JQ/Managers/Manager_ResourceAsset.h"
 #include "JQ/Managers/Managers.h"
@@ -13,17 +13,13 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Content {
 
 namespace {
 
-using engine::SceneObject;
-using engine::Vector2;
-using namespace Road;
+using namespace Ui;
 
 struct Building {
     engine::Button* button = nullptr;
@@ -41,22 +37,27 @@ engine::SkeletonAnimation* AddSkeleton(SceneObject* o, const std::string& id) {
 // A building: its picture (the feature's skeleton), a claim badge, the caption under it and,
 // for a feature that opens with progress, the lock over it.
 Building AddBuilding(SceneObject* parent, const std::string& name, const std::string& sprite,
-                     Vector2 position, float size, const std::string& skeletonId,
-                     const std::string& captionKey, bool lockable, float captionWidth = 190) {
+                     const Placement& at, const std::string& skeletonId, const std::string& captionKey,
+                     bool lockable, float captionWidth = 190) {
     Building b;
-    SceneObject* o = Element(name, parent, position, {size, size});
-    SceneObject* art = Stretched("Art", o);
+    const float size = at.size.x;
+    SceneObject* o = AddElement(parent, name, at);
     // Without a picture of its own the face only catches the pointer.
-    engine::Image* picture = AddImage(art, sprite, sprite.empty() ? engine::Color{1, 1, 1, 0} : Paper, true);
+    engine::Image* picture =
+        AddImage(o, "Art", Fill(),
+                 {.sprite = sprite, .color = sprite.empty() ? Color::Clear() : Paper, .touchable = true});
+    SceneObject* art = picture->GetSceneObject();
     b.button = o->AddComponent<engine::Button>();
     b.button->targetGraphic = picture;
     b.button->transition = engine::Selectable::Transition::None;
-    SceneObject* badge = Element("Badge", o, {size * 0.38f, size * 0.38f}, {44, 44});
-    AddImage(badge, "Home_Claim");
+    SceneObject* badge =
+        AddImage(o, "Badge", At({size * 0.38f, size * 0.38f}, {44, 44}), {.sprite = "Home_Claim"})
+            ->GetSceneObject();
     badge->SetActive(false);
-    SceneObject* caption = Element("Caption", o, {0, -size * 0.5f - 10}, {captionWidth, 40});
-    AddImage(caption, "", engine::Color{0, 0, 0, 0.45f});
-    AddTerm(caption, captionKey, 26, Paper, true);
+    SceneObject* caption = AddImage(o, "Caption", At({0, -size * 0.5f - 10}, {captionWidth, 40}),
+                                    {.color = Color{0, 0, 0, 0.45f}})
+                               ->GetSceneObject();
+    MakeText(caption, {.term = captionKey, .size = 26, .outline = true});
     if (!skeletonId.empty()) {
         b.skeleton = AddSkeleton(art, skeletonId);
         auto* look = art->AddComponent<SkeletonLook>();
@@ -65,8 +66,9 @@ Building AddBuilding(SceneObject* parent, const std::string& name, const std::st
         look->badge = badge;
     }
     if (lockable) {
-        SceneObject* lockObj = Element("Lock", o, {0, 0}, {size * 0.5f, size * 0.5f});
-        engine::Image* lockImage = AddImage(lockObj, "Home_Lock");
+        engine::Image* lockImage =
+            AddImage(o, "Lock", At({0, 0}, {size * 0.5f, size * 0.5f}), {.sprite = "Home_Lock"});
+        SceneObject* lockObj = lockImage->GetSceneObject();
         b.lock = AddSkeleton(lockObj, "home_lock");
         auto* look = lockObj->AddComponent<SkeletonLook>();
         look->skeleton = b.lock;
@@ -78,9 +80,8 @@ Building AddBuilding(SceneObject* parent, const std::string& name, const std::st
 
 // A red dot on a button, lit by a node of the red-dot tree.
 void AddRedDot(SceneObject* button, const std::string& key, Vector2 position) {
-    SceneObject* holder = Element("Notification", button, position, {32, 32});
-    SceneObject* dot = Stretched("RedDot", holder);
-    AddImage(dot, "RedDot");
+    SceneObject* holder = AddElement(button, "Notification", At(position, {32, 32}));
+    SceneObject* dot = AddImage(holder, "RedDot", Fill(), {.sprite = "RedDot"})->GetSceneObject();
     dot->SetActive(false);
     holder->SetActive(false);
     auto* badge = holder->AddComponent<JQ::UINotification>();
@@ -101,23 +102,17 @@ void AddCurrencies(SceneObject* bar) {
 }
 
 void AddMainTaskButton(SceneObject* parent) {
-    SceneObject* o = Element("MainTaskButton", parent, {-420, -300}, {420, 90});
+    SceneObject* o = AddElement(parent, "MainTaskButton", At({-420, -300}, {420, 90}));
     o->SetActive(false);  // wired before it wakes
-    engine::Image* face = AddImage(o, "Panel", Paper, true);
-    auto* button = o->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    SceneObject* iconObj = Element("Icon", o, {-160, 0}, {64, 64});
-    engine::Image* icon = AddImage(iconObj, "");
-    SceneObject* nameObj = Element("TaskName", o, {30, 0}, {290, 76});
-    engine::Text* name = AddText(nameObj, 24, Ink, false);
-    name->resizeTextForBestFit = true;
-    name->resizeTextMinSize = 14;
-    name->resizeTextMaxSize = 24;
-    SceneObject* done = Element("Completed", o, {196, 30}, {44, 44});
-    AddImage(done, "Home_Claim");
+    ButtonParts button = MakeButton(o, {.sprite = "Panel", .withLabel = false});
+    engine::Image* icon = AddImage(o, "Icon", At({-160, 0}, {64, 64}), {});
+    engine::Text* name =
+        AddText(o, "TaskName", At({30, 0}, {290, 76}), {.size = 24, .color = Ink, .bestFitMin = 14});
+    SceneObject* done =
+        AddImage(o, "Completed", At({196, 30}, {44, 44}), {.sprite = "Home_Claim"})->GetSceneObject();
 
     auto* task = o->AddComponent<JQ::MainTaskButton>();
-    task->_button = button;
+    task->_button = button.button;
     task->_taskName = name;
     task->_icon = icon;
     task->completedObjs.emplace_back(done);
@@ -130,63 +125,49 @@ engine::SceneObject* BuildHomeScreen(engine::Runtime& runtime) {
     (void)runtime;
     SceneObject* canvas = engine::CreateCanvasObject("UIMain", 0);
     canvas->SetActive(false);  // every field is set before the screen wakes
-    SceneObject* screen = Stretched("Screen", canvas);
-    AddImage(screen, "Home_Bg");
+    SceneObject* screen = AddImage(canvas, "Screen", Fill(), {.sprite = "Home_Bg"})->GetSceneObject();
 
-    SceneObject* shu = Element("shu", screen, {0, 0}, {1334, 750});
-    AddImage(Element("Castle", shu, {0, 90}, {300, 300}), "Home_Castle");
+    SceneObject* shu = AddElement(screen, "shu", At({0, 0}, DesignSize));
+    AddImage(shu, "Castle", At({0, 90}, {300, 300}), {.sprite = "Home_Castle"});
 
-    Building train = AddBuilding(shu, "Btn_Train", "Home_Train", {-440, -40}, 190, "home_train",
+    Building train = AddBuilding(shu, "Btn_Train", "Home_Train", At({-440, -40}, {190, 190}), "home_train",
                                  "Main_Button_Train", false);
-    Building daily = AddBuilding(shu, "Btn_DailyTask", "Home_DailyTask", {-470, 180}, 150, "home_daily_task",
-                                 "Main_Button_DailyTask", true);
-    Building idle =
-        AddBuilding(shu, "Btn_Idle", "Home_Idle", {440, -40}, 170, "home_idle", "Main_Button_Idle", true);
-    Building pet =
-        AddBuilding(shu, "Btn_Pet", "Home_Pet", {470, 180}, 150, "home_pet", "Main_Button_Pet", true);
-    Building library = AddBuilding(shu, "Btn_Library", "Home_Library", {-230, -170}, 140, "home_library",
-                                   "Main_Button_Library", true);
+    Building daily = AddBuilding(shu, "Btn_DailyTask", "Home_DailyTask", At({-470, 180}, {150, 150}),
+                                 "home_daily_task", "Main_Button_DailyTask", true);
+    Building idle = AddBuilding(shu, "Btn_Idle", "Home_Idle", At({440, -40}, {170, 170}), "home_idle",
+                                "Main_Button_Idle", true);
+    Building pet = AddBuilding(shu, "Btn_Pet", "Home_Pet", At({470, 180}, {150, 150}), "home_pet",
+                               "Main_Button_Pet", true);
+    Building library = AddBuilding(shu, "Btn_Library", "Home_Library", At({-230, -170}, {140, 140}),
+                                   "home_library", "Main_Button_Library", true);
 
     // The wheel has no skeleton: a locked and an unlocked look.
-    Building wheel = AddBuilding(shu, "Btn_Wheel", "", {230, -170}, 140, "", "Main_Button_Wheel", false);
+    Building wheel =
+        AddBuilding(shu, "Btn_Wheel", "", At({230, -170}, {140, 140}), "", "Main_Button_Wheel", false);
     SceneObject* wheelArt = wheel.button->GetSceneObject()->GetChild(0);
-    SceneObject* wheelOn = Stretched("UnLock", wheelArt);
-    AddImage(wheelOn, "Home_Wheel");
-    SceneObject* wheelOff = Stretched("Lock", wheelArt);
-    AddImage(wheelOff, "Home_WheelLock");
+    SceneObject* wheelOn = AddImage(wheelArt, "UnLock", Fill(), {.sprite = "Home_Wheel"})->GetSceneObject();
+    SceneObject* wheelOff =
+        AddImage(wheelArt, "Lock", Fill(), {.sprite = "Home_WheelLock"})->GetSceneObject();
     wheelOn->SetActive(false);
     AddRedDot(wheel.button->GetSceneObject(), JQ::Const::Notif_Keys[0], {50, 50});
 
     // Corners: settings top left, seven-day under the currencies on the right.
-    engine::Button* setting = AddButton(screen, "Btn_Setting", "Home_Setting", {0, 0}, {84, 84});
-    auto* settingRect = engine::GetRectTransform(setting->GetSceneObject());
-    settingRect->SetAnchors({0, 1}, {0, 1});
-    settingRect->SetAnchoredPosition({62, -62});
-    Building seven = AddBuilding(screen, "Btn_SevenDay", "Home_SevenDay", {0, 0}, 100, "",
-                                 "Main_Button_SevenDay", false, 140);
-    auto* sevenRect = engine::GetRectTransform(seven.button->GetSceneObject());
-    sevenRect->SetAnchors({1, 1}, {1, 1});
-    sevenRect->SetAnchoredPosition({-90, -150});
+    engine::Button* setting = AddButton(screen, "Btn_Setting", At({62, -62}, {84, 84}, {0, 1}),
+                                        {.sprite = "Home_Setting", .withLabel = false})
+                                  .button;
+    Building seven = AddBuilding(screen, "Btn_SevenDay", "Home_SevenDay", At({-90, -150}, {100, 100}, {1, 1}),
+                                 "", "Main_Button_SevenDay", false, 140);
     AddRedDot(seven.button->GetSceneObject(), JQ::Const::Notif_Keys[3], {40, 40});
 
-    SceneObject* bar = Element("Currencies", screen, {0, 0}, {460, 60});
-    auto* barRect = engine::GetRectTransform(bar);
-    barRect->SetAnchors({1, 1}, {1, 1});
-    barRect->SetAnchoredPosition({-250, -45});
-    auto* layout = bar->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = 20;
-    layout->childAlignment = engine::TextAnchor::MiddleRight;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    AddCurrencies(bar);
+    AddCurrencies(AddCurrencyBar(screen)->GetSceneObject());
 
-    engine::Button* play =
-        AddButton(screen, "Btn_Play", "Ui_btn_orange", {0, -290}, {320, 110}, "Main_Button_Play", 44);
+    engine::Button* play = AddButton(screen, "Btn_Play", At({0, -290}, {320, 110}),
+                                     {.sprite = "Ui_btn_orange", .term = "Main_Button_Play", .labelSize = 44})
+                               .button;
     AddMainTaskButton(screen);
 
-    SceneObject* block = Stretched("Block", canvas);
-    AddImage(block, "", engine::Color{0, 0, 0, 0}, true);
+    SceneObject* block =
+        AddImage(canvas, "Block", Fill(), {.color = Color::Clear(), .touchable = true})->GetSceneObject();
     block->SetActive(false);
 
     auto* main = canvas->AddComponent<JQ::UIMain>();

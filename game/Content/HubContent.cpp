@@ -34,7 +34,7 @@ void BuildCurrency(SceneObject& obj, JQ::CurrencyType type) {
     const std::string name(engine::EnumName(type));
     obj.AddComponent<engine::RectTransform>();
     engine::Place(&obj, At({0, 0}, {200, 52}));
-    MakeImage(&obj, {.color = Color{0, 0, 0, 0.55f}});
+    MakeImage(&obj, {.color = Color{0, 0, 0, 0.55f}, .touchable = true});
 
     AddImage(&obj, "Icon", At({20, 0}, {48, 48}, {0, 0.5f}), {.sprite = name});
     engine::Text* amount = AddText(&obj, "Amount", Fill(45, 0, 45, 0), {.size = 24, .wrap = false});
@@ -55,7 +55,7 @@ void BuildFlyIcon(SceneObject& obj) {
     obj.AddComponent<engine::RectTransform>();
     engine::Place(&obj, At({0, 0}, {56, 56}));
     // The picture is a child, so a flight's own image scale and the icon's scale animation stack.
-    engine::Image* image = AddImage(&obj, "Icon", Fill(), {.touchable = false});
+    engine::Image* image = AddImage(&obj, "Icon", Fill(), {});
     obj.AddComponent<JQ::UIItem>()->images.items.push_back({0, image});
 }
 
@@ -65,7 +65,7 @@ void BuildFloatText(SceneObject& obj) {
     auto* group = obj.AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;
-    MakeImage(&obj, {.color = Color{0, 0, 0, 0.7f}, .touchable = false});
+    MakeImage(&obj, {.color = Color{0, 0, 0, 0.7f}});
     auto* fitter = obj.AddComponent<engine::ContentSizeFitter>();
     fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     engine::Text* txt = AddText(&obj, "Text", Fill(), {.size = 26, .wrap = false});

@@ -46,7 +46,7 @@ void BuildMessageDialog(SceneObject& root) {
 void BuildLoading(SceneObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* popup = root.AddComponent<JQ::Popup_Loading>();
-    engine::Image* art = AddImage(&root, "Shu", Fill(), {.sprite = "Background1"});
+    engine::Image* art = AddImage(&root, "Shu", Fill(), {.sprite = "Background1", .touchable = true});
     popup->shu = art->GetSceneObject();
 
     AddText(&root, "Label", At({0, -200}, {600, 60}),

@@ -1,24 +1,18 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Math.h"
-#include "engine/ui/Text.h"
+#include "Content/UiKit.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Sprite;
-}  // namespace engine
 namespace JQ {
 class UIPopup;
 }
 
-// Small builders of the home screen and its popups, as the scene editor would place them.
+// The first builders of the home screen's popups, now forwarding to the UI kit. Kept only
+// until the battle popups written against them move to Content/UiKit.h; new code uses the kit.
 namespace Content::Road {
 
-inline const engine::Color Ink{0.18f, 0.16f, 0.2f, 1};
-inline const engine::Color Paper{1, 1, 1, 1};
+using Ui::Ink;
+using Ui::Paper;
 
 const engine::Sprite* Sprite(const std::string& name);
 // Centred on its parent at an offset, with a size.

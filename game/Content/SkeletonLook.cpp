@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "Content/RoadWidgets.h"
+#include "Content/UiKit.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -46,7 +46,7 @@ void SkeletonPortrait::LateUpdate() {
     if (id == _shown) return;
     _shown = id;
     if (!id.empty()) id[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(id[0])));
-    picture->SetSprite(Road::Sprite(id.empty() ? "" : id + suffix));
+    picture->SetSprite(Ui::AtlasSprite(id.empty() ? "" : id + suffix));
 }
 
 }  // namespace Content

@@ -27,7 +27,7 @@ void BuildTutorialOverlay(engine::SceneObject& root, JQ::JQ_Inspector& inspector
     overlay->SetActive(false);
     auto* tutorial = overlay->AddComponent<JQ::UITutorial>();
 
-    engine::Image* mask = AddImage(overlay, "Mask", Fill(), {.color = {0, 0, 0, 0.7f}});
+    engine::Image* mask = AddImage(overlay, "Mask", Fill(), {.color = {0, 0, 0, 0.7f}, .touchable = true});
     mask->GetSceneObject()->SetActive(false);
     tutorial->mask = mask;
 
@@ -36,8 +36,8 @@ void BuildTutorialOverlay(engine::SceneObject& root, JQ::JQ_Inspector& inspector
     anyClick.button->GetSceneObject()->SetActive(false);
     tutorial->button = anyClick.button->GetSceneObject();
 
-    engine::Image* dialog =
-        AddImage(overlay, "Dialog", At({0, 0}, {600, 160}), {.color = {0.1f, 0.12f, 0.2f, 0.92f}});
+    engine::Image* dialog = AddImage(overlay, "Dialog", At({0, 0}, {600, 160}),
+                                     {.color = {0.1f, 0.12f, 0.2f, 0.92f}, .touchable = true});
     SceneObject* dialogObj = dialog->GetSceneObject();
     tutorial->dialog = dialogObj->AddComponent<engine::CanvasGroup>();
     tutorial->dialogTransform = engine::GetRectTransform(dialogObj);
@@ -47,7 +47,7 @@ void BuildTutorialOverlay(engine::SceneObject& root, JQ::JQ_Inspector& inspector
 
     // The finger marker's template: a pointer image, reached as image 0.
     engine::Image* fingerImage =
-        AddImage(overlay, "Finger", At({0, 0}, {64, 64}), {.color = {1, 0.85f, 0.3f, 1}, .touchable = false});
+        AddImage(overlay, "Finger", At({0, 0}, {64, 64}), {.color = {1, 0.85f, 0.3f, 1}});
     SceneObject* fingerObj = fingerImage->GetSceneObject();
     auto* finger = fingerObj->AddComponent<JQ::UIItem>();
     finger->images.items.push_back({0, fingerImage});

@@ -7,9 +7,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Content::Ui {
@@ -63,7 +66,8 @@ engine::Text* MakeText(SceneObject* object, const TextDef& def) {
 
 ButtonParts MakeButton(SceneObject* object, const ButtonDef& def) {
     ButtonParts parts;
-    parts.image = MakeImage(object, {.sprite = def.sprite, .color = def.color, .type = def.type});
+    parts.image =
+        MakeImage(object, {.sprite = def.sprite, .color = def.color, .type = def.type, .touchable = true});
     parts.button = object->AddComponent<engine::Button>();
     parts.button->targetGraphic = parts.image;
     if (def.withLabel)
@@ -120,33 +124,70 @@ engine::Animator* AddPopupAnimator(SceneObject& root, JQ::UIPopup& popup) {
     return animator;
 }
 
+ButtonParts AddCloseButton(SceneObject* parent, const std::string& name, const Placement& at,
+                           const std::string& sprite) {
+    return AddButton(parent, name, at,
+                     {.sprite = sprite, .text = "X", .labelSize = static_cast<int>(at.size.y / 2)});
+}
+
+Row* AddCurrencyBar(SceneObject* parent, const Placement& at) {
+    return AddRow(parent, "Currencies", at,
+                  {.spacing = 20, .childAlignment = engine::TextAnchor::MiddleRight});
+}
+
+engine::ScrollRect* AddScrollList(SceneObject* parent, const std::string& name, const Placement& at,
+                                  const ScrollListDef& def) {
+    SceneObject* view =
+        AddImage(parent, name, at, {.color = def.background, .touchable = true})->GetSceneObject();
+    view->AddComponent<engine::RectMask2D>();
+    // Pinned to the start of the axis, as long as the view across it; the fitter grows it.
+    const Placement content = def.vertical ? Placement{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, at.size.y}}
+                                           : Placement{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {at.size.x, 0}};
+    engine::LayoutGroup::Padding padding;
+    (def.vertical ? padding.top : padding.left) = def.padding;
+    (def.vertical ? padding.bottom : padding.right) = def.padding;
+    Row* row = AddRow(
+        view, "Content", content,
+        {.vertical = def.vertical,
+         .spacing = def.spacing,
+         .padding = padding,
+         .childAlignment = def.vertical ? engine::TextAnchor::UpperCenter : engine::TextAnchor::MiddleLeft});
+    auto* fitter = row->GetSceneObject()->AddComponent<engine::ContentSizeFitter>();
+    (def.vertical ? fitter->verticalFit : fitter->horizontalFit) =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->content = engine::GetRectTransform(row->GetSceneObject());
+    scroll->horizontal = !def.vertical;
+    scroll->vertical = def.vertical;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    return scroll;
+}
+
 PopupShell BuildPopupShell(SceneObject& root, JQ::UIPopup& popup, const PopupShellDef& def) {
     PopupShell shell;
     shell.root = &root;
     if (!engine::GetRectTransform(&root)) root.AddComponent<engine::RectTransform>();
     engine::Stretch(&root);
-    shell.backdrop = AddImage(&root, "Mask", Fill(), {.color = Color{0, 0, 0, def.dim}});
-    shell.panel = AddElement(&root, "Panel", At({0, 0}, def.panelSize));
-    MakeImage(shell.panel, {.sprite = def.panelSprite, .type = def.panelType});
+    shell.backdrop = AddImage(&root, "Mask", Fill(), {.color = Color{0, 0, 0, def.dim}, .touchable = true});
+    shell.panel = AddElement(&root, "Panel", At(def.panelOffset, def.panelSize));
+    MakeImage(shell.panel, {.sprite = def.panelSprite, .type = def.panelType, .touchable = true});
     shell.body = AddElement(shell.panel, "Body", Fill());
-    if (!def.titleTerm.empty() || !def.titleText.empty())
-        shell.title = AddText(shell.panel, "Title", def.titleAt,
-                              {.term = def.titleTerm,
-                               .text = def.titleText,
-                               .size = def.titleSize,
-                               .bold = true,
-                               .outline = true});
+    if (def.withTitle) {
+        SceneObject* title = AddElement(shell.panel, "Title", def.titleAt);
+        if (def.titlePlate.a > 0) MakeImage(title, {.color = def.titlePlate});
+        shell.title = MakeText(title, {.term = def.titleTerm,
+                                       .text = def.titleText,
+                                       .size = def.titleSize,
+                                       .color = def.titleColor,
+                                       .bold = def.titleBold,
+                                       .outline = true});
+    }
     if (def.close) {
-        shell.close = AddButton(
-            shell.panel, "Btn_Close", def.closeAt,
-            {.sprite = def.closeSprite, .text = "X", .labelSize = static_cast<int>(def.closeAt.size.y / 2)});
+        shell.close = AddCloseButton(shell.panel, def.closeName, def.closeAt, def.closeSprite);
         if (def.closeHides) popup.btns_close.emplace_back(shell.close.button);
     }
     if (def.currencyBar) {
-        Row* bar = AddRow(
-            &root, "CurrencyBar", Placement::Band(1, 64, 12),
-            {.spacing = 24, .padding = {.right = 24}, .childAlignment = engine::TextAnchor::MiddleRight});
-        shell.currencyBar = bar->GetSceneObject();
+        shell.currencyBar = AddCurrencyBar(&root)->GetSceneObject();
         popup.currencyContainer = shell.currencyBar;
     }
     if (def.animated) shell.animator = AddPopupAnimator(root, popup);

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Animator;
+class ScrollRect;
 }  // namespace engine
 namespace JQ {
 class UIPopup;
@@ -62,7 +63,9 @@ struct ImageDef {
     engine::Image::FillMethod fillMethod = engine::Image::FillMethod::Horizontal;
     int fillOrigin = 0;
     bool preserveAspect = false;
-    bool touchable = true;  // takes touches, so what lies under it gets none
+    // Takes touches, so what lies under it gets none. Backdrops, panels and button faces do;
+    // decoration does not.
+    bool touchable = false;
 };
 
 struct TextDef {
@@ -131,19 +134,28 @@ Row* MakeRow(SceneObject* object, const RowDef& def);
 // currency counters and the "Show"/"Hide" animator on unscaled time.
 struct PopupShellDef {
     Vector2 panelSize{720, 440};
+    Vector2 panelOffset{};  // of the panel's centre from the screen's
     std::string panelSprite = "CommonBg";
     engine::Image::Type panelType = engine::Image::Type::Simple;
-    float dim = 0.6f;       // backdrop darkness; the backdrop takes touches even at 0
+    float dim = 0.6f;  // backdrop darkness; the backdrop takes touches even at 0
+    // "Title" on the panel: bold outlined text, on a plate when titlePlate is not clear.
+    bool withTitle = true;
     std::string titleTerm;  // the title's term key, or
-    std::string titleText;  // its literal text; no title when both are empty
+    std::string titleText;  // its literal text; both empty leave it for the popup to fill
     int titleSize = 42;
+    Color titleColor = Paper;
+    bool titleBold = true;
+    Color titlePlate = Color::Clear();
     Placement titleAt = Placement::At({0, -55}, {600, 70}, {0.5f, 1});
-    bool close = true;  // "Btn_Close" on the panel's corner
+    // The close button on the panel's corner. Stacked popups each name theirs, so a test can
+    // press the right one.
+    bool close = true;
+    std::string closeName = "Btn_Close";
     std::string closeSprite = "Ui_btn_red_small";
     Placement closeAt = Placement::At({-15, -15}, {72, 72}, {1, 1});
     // The close button hides the popup; off when the popup wires it itself.
     bool closeHides = true;
-    // "CurrencyBar" across the top of the screen: the parent of the popup's currency counters.
+    // The currency bar (AddCurrencyBar) holds the popup's counters.
     bool currencyBar = false;
     bool animated = true;
 };
@@ -161,6 +173,26 @@ struct PopupShell {
 };
 
 PopupShell BuildPopupShell(SceneObject& root, JQ::UIPopup& popup, const PopupShellDef& def);
+
+// A close button ("X" on a small red face) for panels that are not the popup's own frame.
+ButtonParts AddCloseButton(SceneObject* parent, const std::string& name, const Placement& at,
+                           const std::string& sprite = "Ui_btn_red_small");
+
+// "Currencies": the row of currency counters at the screen's top right, right-aligned, the
+// same on every screen and popup.
+inline const Placement CurrencyBarAt = Placement::At({-250, -45}, {460, 60}, {1, 1});
+Row* AddCurrencyBar(SceneObject* parent, const Placement& at = CurrencyBarAt);
+
+// A scrolling list: a masked viewport over a row of items ("Content", the parent of the
+// items) that grows with them. Dragging moves it along its axis and stops at the ends.
+struct ScrollListDef {
+    bool vertical = false;
+    float spacing = 0;
+    float padding = 12;  // before the first and after the last item
+    Color background{0, 0, 0, 0.12f};
+};
+engine::ScrollRect* AddScrollList(SceneObject* parent, const std::string& name, const Placement& at,
+                                  const ScrollListDef& def);
 
 // The show/hide states every popup plays: scale on the transform, fade on a canvas group, on
 // unscaled time so a paused battle still opens its popups.

@@ -19,6 +19,8 @@ void Popup_Reward::Awake() {
 
 void Popup_Reward::SetReward(const RewardUIMessage& m) {
     _rewardUIMessage = m;
+    _answered = false;
+    _adPending = false;
     if (auto* t = titleTxt.Get()) t->SetText(m.Tile);
     if (auto* t = doubleTxt.Get()) t->SetText(m.DoubleTitle);
     if (auto* t = claimTxt.Get()) t->SetText(m.ClaimTitle);
@@ -47,6 +49,9 @@ void Popup_Reward::SetReward(const RewardUIMessage& m) {
 
 void Popup_Reward::OnShow() {
     UIPopup::OnShow();
+    ++_showing;
+    _answered = false;
+    _adPending = false;
     if (auto* title = titleSkeleton.Get()) {
         title->GetSceneObject()->SetActive(true);
         engine::Ref<engine::SkeletonAnimation> ref(title);
@@ -85,7 +90,11 @@ void Popup_Reward::OnHide() {
     if (auto* title = titleSkeleton.Get()) title->GetSceneObject()->SetActive(false);
 }
 
+// Each showing is answered once: its callbacks may pay, and a second tap (or a tap while an
+// advert is still out) must not pay again.
 void Popup_Reward::OnClick_Claim() {
+    if (_answered || _adPending) return;
+    _answered = true;
     Manager_UI::PlayEffect("Button");
     // A copy: the callback may show the dialog again with a new message.
     auto callback = _rewardUIMessage.ClaimCallBack;
@@ -94,6 +103,8 @@ void Popup_Reward::OnClick_Claim() {
 }
 
 void Popup_Reward::OnClick_Close() {
+    if (_answered || _adPending) return;
+    _answered = true;
     Manager_UI::PlayEffect("Button");
     auto callback = _rewardUIMessage.CloseCallBack;
     if (callback) callback();
@@ -101,12 +112,18 @@ void Popup_Reward::OnClick_Close() {
 }
 
 void Popup_Reward::OnClick_Ad() {
+    if (_answered || _adPending) return;
     Manager_UI::PlayEffect("Button");
     auto* ui = Managers::Get<Manager_UI>();
     if (!ui) return;
+    _adPending = true;
     engine::Ref<Popup_Reward> self(this);
-    ui->ShowAd([self](bool watched) {
-        if (!watched || !self) return;
+    const uint64_t showing = ++_showing;
+    ui->ShowAd([self, showing](bool watched) {
+        if (!self || self->_showing != showing) return;
+        self->_adPending = false;
+        if (!watched || self->_answered) return;
+        self->_answered = true;
         auto callback = self->_rewardUIMessage.AdCallBack;
         if (callback) callback();
         if (self) self->Hide();

@@ -43,6 +43,9 @@ public:
     const std::vector<engine::Ref<RewardItem>>& RewardItems() const { return rewardItems; }
 
 private:
+    bool _answered = false;
+    bool _adPending = false;
+    uint64_t _showing = 0;
     RewardUIMessage _rewardUIMessage;
     std::vector<engine::Ref<RewardItem>> rewardItems;
 };

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "JQ/Constants/Signals.h"
+#include "JQ/Expansion/Expansion_Format.h"
 #include "JQ/Expansion/Expansion_Signal.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
@@ -527,6 +529,60 @@ Vector3 ConvertToOverlayWorldPos(engine::Camera* camera, engine::Canvas* overlay
     Vector3 s = camera->WorldToScreenPoint(p);
     // An overlay canvas lies in screen pixels.
     return {s.x, s.y, overlay->GetTransform().Position().z};
+}
+
+engine::Sprite ToSprite(std::shared_ptr<const engine::Texture2D> texture) {
+    if (!texture) throw engine::MissingReferenceError("ToSprite needs a texture");
+    engine::Sprite sprite;
+    sprite.width = texture->Width();
+    sprite.height = texture->Height();
+    sprite.rectWidth = static_cast<float>(texture->Width());
+    sprite.rectHeight = static_cast<float>(texture->Height());
+    sprite.pivot = {0, 0};
+    sprite.texture = std::move(texture);
+    return sprite;
+}
+
+std::shared_ptr<engine::Texture2D> ToTexture(const engine::Sprite& sprite) {
+    if (!sprite.texture)
+        throw std::invalid_argument("The sprite " + sprite.name + " has no picture in memory");
+    // The size truncates; the corner and size of the block read round to nearest, halves to even.
+    auto roundEven = [](float v) { return static_cast<int>(std::nearbyint(v)); };
+    auto texture = std::make_shared<engine::Texture2D>(static_cast<int>(sprite.rectWidth),
+                                                       static_cast<int>(sprite.rectHeight));
+    std::vector<engine::Color32> pixels =
+        sprite.texture->GetPixels(roundEven(sprite.rectX), roundEven(sprite.rectY),
+                                  roundEven(sprite.rectWidth), roundEven(sprite.rectHeight));
+    // Rounding can make the block one pixel wider than the truncated size: keep what fits.
+    if (pixels.size() != static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height())) {
+        const int readWidth = roundEven(sprite.rectWidth);
+        std::vector<engine::Color32> fitted;
+        for (int y = 0; y < texture->Height(); ++y)
+            for (int x = 0; x < texture->Width(); ++x)
+                fitted.push_back(
+                    pixels[static_cast<size_t>(y) * static_cast<size_t>(readWidth) + static_cast<size_t>(x)]);
+        pixels = std::move(fitted);
+    }
+    texture->SetPixels(pixels);
+    texture->Apply();
+    return texture;
+}
+
+ColorGradient GetGradient(int mode, std::string_view topLeft, std::string_view bottomRight,
+                          std::string_view topRight, std::string_view bottomLeft) {
+    ColorGradient g;
+    g.colorMode = static_cast<ColorMode>(mode);
+    if (mode == 1 || mode == 2) {
+        topRight = topLeft;
+        bottomLeft = bottomRight;
+    }
+    if (mode >= 1 && mode <= 3) {
+        g.colors.topLeft = HexToColor(topLeft);
+        g.colors.topRight = HexToColor(topRight);
+        g.colors.bottomLeft = HexToColor(bottomLeft);
+        g.colors.bottomRight = HexToColor(bottomRight);
+    }
+    return g;
 }
 
 std::string DataPath() {

@@ -2,11 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
+#include "engine/resources/Sprite.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
@@ -161,6 +164,29 @@ engine::Vector3 GetOrthogonalCameraTransform(engine::Camera* a, engine::Camera* 
 engine::Vector3 ConvertToOverlayWorldPos(engine::Camera* camera, engine::Canvas* overlay, engine::Vector3 p);
 
 // "jar:file:" + the data path + "!/assets/", where the assets lie inside the Android package.
+// A sprite of the whole texture, pivot at its bottom-left corner.
+engine::Sprite ToSprite(std::shared_ptr<const engine::Texture2D> texture);
+// A new texture holding the pixels of the sprite's rectangle. Throws std::invalid_argument for a
+// sprite that is not cut from a picture in memory.
+std::shared_ptr<engine::Texture2D> ToTexture(const engine::Sprite& sprite);
+
+// The colour modes of a rich-text gradient.
+enum class ColorMode { Single = 0, HorizontalGradient = 1, VerticalGradient = 2, FourCornersGradient = 3 };
+struct VertexGradient {
+    engine::Color topLeft = engine::Color::White();
+    engine::Color topRight = engine::Color::White();
+    engine::Color bottomLeft = engine::Color::White();
+    engine::Color bottomRight = engine::Color::White();
+};
+struct ColorGradient {
+    ColorMode colorMode = ColorMode::FourCornersGradient;
+    VertexGradient colors;
+};
+// A gradient of colour texts; modes 1 and 2 take their other two corners from topLeft and
+// bottomRight; mode 0 keeps the default corners.
+ColorGradient GetGradient(int mode, std::string_view topLeft, std::string_view bottomRight,
+                          std::string_view topRight = {}, std::string_view bottomLeft = {});
+
 std::string DataPath();
 std::string StreamingAssetsPath();
 

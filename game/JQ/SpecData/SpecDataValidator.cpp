@@ -1,6 +1,7 @@
 #include "JQ/SpecData/SpecDataValidator.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 
@@ -75,7 +76,9 @@ private:
                 continue;
             }
             if (!seen[l.Chapter].insert(l.Level).second) Add(name + " occurs more than once");
-            _maxTotal = std::max(_maxTotal, l.Level + (l.Chapter - 1) * Const::MaxLevel);
+            // In 64 bits: a huge chapter number must not wrap into a small total.
+            const int64_t total = int64_t{l.Level} + (int64_t{l.Chapter} - 1) * Const::MaxLevel;
+            _maxTotal = static_cast<int>(std::min<int64_t>(std::max<int64_t>(_maxTotal, total), INT_MAX));
             if (l.Wave != static_cast<int>(l.WaveDatas.size()))
                 Add(name + ": Wave is " + std::to_string(l.Wave) + " but it has " +
                     std::to_string(l.WaveDatas.size()) + " waves");
@@ -98,11 +101,29 @@ private:
                 }
             }
         }
-        int maxChapter = seen.rbegin()->first;
-        for (int c = 1; c <= maxChapter; ++c)
-            for (int lv = 1; lv <= Const::MaxLevel; ++lv)
-                if (!seen[c].count(lv))
-                    Add("chapter " + std::to_string(c) + " lacks level " + std::to_string(lv));
+        if (seen.empty()) {
+            Add("LevelDatas has no valid level");
+            return;
+        }
+        // One line per gap, so a stray chapter number far away costs one line, not millions.
+        int expected = 1;
+        for (const auto& [chapter, levels] : seen) {
+            if (chapter > expected)
+                Add(chapter - 1 == expected ? "chapter " + std::to_string(expected) + " is missing"
+                                            : "chapters " + std::to_string(expected) + " to " +
+                                                  std::to_string(chapter - 1) + " are missing");
+            std::string lacking;
+            int lackCount = 0;
+            for (int lv = 1; lv <= Const::MaxLevel; ++lv) {
+                if (levels.count(lv)) continue;
+                lacking += (lacking.empty() ? "" : ", ") + std::to_string(lv);
+                ++lackCount;
+            }
+            if (lackCount > 0)
+                Add("chapter " + std::to_string(chapter) +
+                    (lackCount == 1 ? " lacks level " : " lacks levels ") + lacking);
+            expected = chapter == INT_MAX ? INT_MAX : chapter + 1;
+        }
     }
 
     void Rewards(const SpecList<RewardData>& rewards, const std::string& where,

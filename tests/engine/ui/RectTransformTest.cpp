@@ -72,6 +72,29 @@ TEST(RectTransform, AnchorPivotAndSizeGiveTheRectangle) {
     }
 }
 
+TEST(Placement, FactoriesGiveTheRectangle) {
+    test::UiTestWorld w;
+    SceneObject* canvas = CreateCanvasObject("Canvas");
+    const struct {
+        const char* name;
+        Placement placement;
+        Rect expected;
+    } cases[] = {
+        {"at the centre", Placement::At({10, 20}, {100, 50}), Rect::MinMax(627, 370, 727, 420)},
+        {"at a corner anchor", Placement::At({-15, -15}, {72, 72}, {1, 1}),
+         Rect::MinMax(1283, 699, 1355, 771)},
+        {"by the lower-left corner", Placement::Corner({100, 100, 200, 80}),
+         Rect::MinMax(100, 100, 300, 180)},
+        {"fill", Placement::Fill(), Rect::MinMax(0, 0, 1334, 750)},
+        {"fill with margins", Placement::Fill(10, 20, 30, 40), Rect::MinMax(10, 20, 1304, 710)},
+        {"band at the top", Placement::Band(1, 64, 12), Rect::MinMax(0, 674, 1334, 738)},
+        {"band at the bottom", Placement::Band(0, 50, 5), Rect::MinMax(0, 5, 1334, 55)},
+    };
+    for (const auto& c : cases)
+        ExpectRect(ScreenRect(CreateUIObject(c.name, canvas, c.placement)->GetComponent<RectTransform>()),
+                   c.expected, c.name);
+}
+
 TEST(RectTransform, EdgeInsetAndAxisSize) {
     test::UiTestWorld w;
     SceneObject* canvas = CreateCanvasObject("Canvas");

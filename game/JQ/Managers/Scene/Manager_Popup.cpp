@@ -8,6 +8,7 @@
 #include "JQ/Managers/Manager_ResourceAsset.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace JQ {
@@ -78,6 +79,7 @@ engine::Component* Manager_Popup::ShowPopup(PopupKey key, bool isInitActive) {
     Expansion::SetAnchors(Expansion::TryGetCompontent<engine::RectTransform>(obj),
                           AnchorsType::Stretch_Stretch, 0, 0, 0, 0);
     _activeList.push_back(entry);
+    SetTakesInput(obj, true);
     obj->SetActive(isInitActive);
     popup->OnShow();
     if (isInitActive) popup->ShowAnimation().Forget();
@@ -93,6 +95,8 @@ void Manager_Popup::Hide(PopupKey key) {
     _activeList.erase(it);
     IPopup* popup = entry.Get();
     if (!popup) return;
+    // A hiding popup is still drawn while it animates, but a tap must no longer reach it.
+    SetTakesInput(popup->Obj(), false);
     if (obj_inactive) popup->Obj()->SetParent(obj_inactive.Get(), true);
     _inactiveList.push_back(entry);
     uint64_t serial = _serial[key] = ++_nextSerial;
@@ -119,6 +123,7 @@ void Manager_Popup::Remove(PopupKey key) {
     _activeList.erase(it);
     _serial[key] = ++_nextSerial;
     if (!entry.Get()) return;
+    SetTakesInput(entry.Get()->Obj(), false);
     RemoveRoutine(engine::Ref<Manager_Popup>(this), entry).Forget();
 }
 
@@ -133,6 +138,17 @@ engine::Task<void> Manager_Popup::RemoveRoutine(engine::Ref<Manager_Popup> self,
     engine::SceneObject* obj = popup->Obj();
     obj->GetRuntime()->Destroy(obj);
     Expansion::Fire(Signal_PopupHide(KeyName(entry.key)));
+}
+
+void Manager_Popup::SetTakesInput(engine::SceneObject* obj, bool takesInput) {
+    if (!obj) return;
+    auto* group = obj->GetComponent<engine::CanvasGroup>();
+    if (!group) {
+        if (takesInput) return;
+        group = obj->AddComponent<engine::CanvasGroup>();
+    }
+    group->blocksRaycasts = takesInput;
+    group->interactable = takesInput;
 }
 
 void Manager_Popup::HideAll() {

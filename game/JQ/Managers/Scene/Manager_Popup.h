@@ -54,6 +54,8 @@ public:
     bool IsShown(PopupKey key) const;
 
     static std::string KeyName(PopupKey key);
+    // Lets taps reach the popup or not (a hiding popup takes none).
+    static void SetTakesInput(engine::SceneObject* obj, bool takesInput);
 
 private:
     struct Entry {

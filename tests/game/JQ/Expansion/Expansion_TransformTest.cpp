@@ -207,3 +207,64 @@ TEST(Expansion_Transform, WaitPopupHideRunsOnceForTheNamedPopup) {
     Managers::RemoveAll();
     Expansion::ForgetSignalBus(&bus);
 }
+
+namespace {
+
+TEST(Expansion_TransformImages, ToSpriteCoversTheTextureAndToTextureCopiesTheRectangle) {
+    auto tex = std::make_shared<engine::Texture2D>(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            tex->SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255});
+    tex->Apply();
+    engine::Sprite whole = Expansion::ToSprite(tex);
+    EXPECT_EQ(whole.rectWidth, 4);
+    EXPECT_EQ(whole.rectHeight, 3);
+    EXPECT_EQ(whole.pivot.x, 0);
+    EXPECT_EQ(whole.pivot.y, 0);
+
+    struct Case {
+        float x, y, w, h;
+        int outW, outH, firstX, firstY;
+    };
+    const Case cases[] = {
+        {1, 1, 2, 2, 2, 2, 1, 1},
+        {0.5f, 1.5f, 2.9f, 1, 2, 1, 0, 2},  // corner rounds half to even (0, 2); size truncates to 2
+        {2.5f, 0, 1.5f, 2, 1, 2, 2, 0},
+    };
+    for (const Case& c : cases) {
+        engine::Sprite part = whole;
+        part.rectX = c.x;
+        part.rectY = c.y;
+        part.rectWidth = c.w;
+        part.rectHeight = c.h;
+        auto copy = Expansion::ToTexture(part);
+        ASSERT_EQ(copy->Width(), c.outW) << c.x;
+        ASSERT_EQ(copy->Height(), c.outH) << c.x;
+        EXPECT_EQ(copy->GetPixel(0, 0),
+                  (engine::Color32{static_cast<uint8_t>(c.firstX), static_cast<uint8_t>(c.firstY), 0, 255}))
+            << c.x;
+    }
+    engine::Sprite sheetSprite;
+    sheetSprite.name = "Gold";
+    EXPECT_THROW(Expansion::ToTexture(sheetSprite), std::invalid_argument);
+}
+
+TEST(Expansion_TransformImages, GradientsTakeTheirCornersByMode) {
+    const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1};
+    auto single = Expansion::GetGradient(0, "#FF0000", "#0000FF");
+    EXPECT_EQ(single.colorMode, Expansion::ColorMode::Single);
+    EXPECT_EQ(single.colors.topLeft, engine::Color::White());
+    for (int mode : {1, 2}) {
+        auto g = Expansion::GetGradient(mode, "#FF0000", "#0000FF", "#00FF00", "#00FF00");
+        EXPECT_EQ(static_cast<int>(g.colorMode), mode);
+        EXPECT_EQ(g.colors.topLeft, red);
+        EXPECT_EQ(g.colors.topRight, red);
+        EXPECT_EQ(g.colors.bottomLeft, blue);
+        EXPECT_EQ(g.colors.bottomRight, blue);
+    }
+    auto four = Expansion::GetGradient(3, "#FF0000", "#0000FF", "#00FF00", "#0000FF");
+    EXPECT_EQ(four.colors.topRight, green);
+    EXPECT_EQ(four.colors.bottomLeft, blue);
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/resources/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -238,6 +239,53 @@ TEST_F(RewardTest, TheAdvertButtonRunsItsCallbackAndHidesOnlyWhenWatched) {
     EXPECT_FALSE(popups->IsShown(PopupKey::Popup_Reward));
     // The dialog itself never credits.
     EXPECT_TRUE(hub.refreshed.empty());
+}
+
+TEST_F(RewardTest, QuickRepeatedTapsPayOncePerShowing) {
+    engine::ScriptedInput input(*rt);
+    struct Case {
+        const char* button;
+        bool claim, ad, close;
+    };
+    auto ads = std::make_shared<ScriptedAdProvider>();
+    ui->adProvider = ads;
+    for (const Case& c : {Case{"ClaimBtn", true, false, false}, Case{"AdBtn", false, true, false},
+                          Case{"CloseBtn", false, false, true}}) {
+        SCOPED_TRACE(c.button);
+        int paid = 0;
+        RewardUIMessage m;
+        m.Datas = {{CurrencyType::Gold, 10}};
+        if (c.claim) m.ClaimCallBack = [&] { ++paid; };
+        if (c.ad) m.AdCallBack = [&] { ++paid; };
+        m.CloseCallBack = [&] { paid += c.close ? 1 : 0; };
+        ads->results = {true, true, true};
+        ui->ShowReward(m);
+        input.Step(40);  // fully open
+        Popup_Reward* d = Dialog();
+        ASSERT_NE(d, nullptr);
+        engine::Button* b = std::string(c.button) == "ClaimBtn" ? d->claimBtn.Get()
+                            : std::string(c.button) == "AdBtn"  ? d->adBtn.Get()
+                                                                : d->closeBtn.Get();
+        engine::SceneObject* button = b->GetSceneObject();
+        const engine::Vector2 at = engine::ScriptedInput::ScreenCentre(button);
+        // Taps two frames apart, while the dialog is hiding.
+        for (int tap = 0; tap < 3; ++tap) {
+            input.Tap(at);
+        }
+        input.Step(40);
+        EXPECT_EQ(paid, 1);
+        EXPECT_FALSE(popups->IsShown(PopupKey::Popup_Reward));
+    }
+}
+
+TEST_F(RewardTest, TheDialogOpensFullyWhileTheGameIsPaused) {
+    rt->SetTimeScale(0);
+    RewardUIMessage m;
+    m.Datas = {{CurrencyType::Gold, 10}};
+    ui->ShowReward(m);
+    Steps(40);
+    EXPECT_FLOAT_EQ(Dialog()->GetSceneObject()->GetTransform().localScale.x, 1.0f);
+    rt->SetTimeScale(1);
 }
 
 TEST_F(RewardTest, TheDialogAndAGoldFlightPlayTheirEffects) {

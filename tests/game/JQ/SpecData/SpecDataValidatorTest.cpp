@@ -7,6 +7,7 @@
 #include "JQ/SpecData/SpecDataJson.h"
 #include "JQ/SpecData/SpecDataValidator.h"
 #include "SpecFixture.h"
+#include "engine/core/Log.h"
 
 namespace JQ {
 namespace {
@@ -24,6 +25,42 @@ T& ById(SpecList<T>& list, const std::string& id) {
 
 TEST(SpecDataValidator, AcceptsTheSmallestSoundDocument) {
     EXPECT_EQ(Join(SpecDataValidator::Validate(testing::MakeValidSpec(2))), "");
+}
+
+TEST(SpecDataValidator, BadLevelRowsAreReportedOnceEachInBoundedTime) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> levels;  // chapter, level
+        const char* expected;
+        size_t maxLines;
+    };
+    const Case cases[] = {
+        {"no valid row", {{0, 1}}, "LevelDatas has no valid level", 4},
+        {"the largest chapter", {{2147483647, 1}}, "chapters 1 to 2147483646 are missing", 6},
+        {"a chapter far away", {{100000, 5}}, "chapter 100000 lacks levels 1, 2, 3, 4, 6", 6},
+        {"one chapter missing", {{3, 1}}, "chapters 1 to 2 are missing", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpecData d = testing::MakeValidSpec(1);
+        d.LevelDatas.clear();
+        for (auto [chapter, level] : c.levels) {
+            LevelData l;
+            l.Chapter = chapter;
+            l.Level = level;
+            d.LevelDatas.push_back(l);
+        }
+        const std::vector<std::string> lines = SpecDataValidator::Validate(d);
+        EXPECT_NE(Join(lines).find(c.expected), std::string::npos) << Join(lines);
+        EXPECT_LE(lines.size(), c.maxLines + 30) << Join(lines);  // the other tables' own lines
+    }
+}
+
+TEST(SpecDataValidator, AConfigurationWithNoValidLevelStillLoads) {
+    engine::LogCapture log;
+    Manager_Data data(std::optional<std::string>(R"({"LevelDatas":[{"Chapter":0,"Level":1}]})"));
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "LevelDatas has no valid level"));
+    EXPECT_EQ(data.GetLevelData(1, 1), nullptr);
 }
 
 TEST(SpecDataValidator, ReportsEachKindOfFault) {
