@@ -28,9 +28,12 @@ class UIPopup;
 //   ButtonParts buy = AddButton(shell.body, "Btn_Buy", At({0, -170}, {240, 88}),
 //                               {.term = "Button_Name_Buy"});
 //   AddImage(goods->GetSceneObject(), "Icon", At({0, 0}, {96, 96}), {.sprite = "Gold"});
+//   // A HUD label 40 in from the screen's top-left corner (anchor {0, 1}):
+//   AddText(hud, "Wave", At({140, -40}, {240, 48}, {0, 1}), {.size = 32, .outline = true});
 //
-// Buttons are found by their object name (ScriptedInput::PressButton), so name them for what
-// they do ("Btn_Buy"). Sprites come from the common atlas by name.
+// AddX makes a placed child; MakeX puts the same onto an object that is already placed (a
+// template's root). Buttons are found by their object name (ScriptedInput::PressButton), so
+// name them for what they do ("Btn_Buy"). Sprites come from the common atlas by name.
 namespace Content::Ui {
 
 using engine::Color;
@@ -51,6 +54,9 @@ inline Placement At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f
 }
 inline Placement Fill(float left = 0, float bottom = 0, float right = 0, float top = 0) {
     return Placement::Fill(left, bottom, right, top);
+}
+inline Placement Band(float anchorY, float height, float inset = 0) {
+    return Placement::Band(anchorY, height, inset);
 }
 
 // A sprite of the common atlas; none for an empty name (the atlas warns of a missing one).

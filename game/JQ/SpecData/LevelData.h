@@ -1,6 +1,7 @@
 #pragma once
 #include "JQ/SpecData/SpecList.h"
 #include "JQ/SpecData/WaveData.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -11,5 +12,11 @@ struct LevelData {
     int Wave = 0;
     SpecList<WaveData> WaveDatas;
 };
+
+constexpr auto FieldsOf(std::type_identity<LevelData>) {
+    return std::tuple{engine::Field{"Chapter", &LevelData::Chapter},
+                      engine::Field{"Level", &LevelData::Level}, engine::Field{"Wave", &LevelData::Wave},
+                      engine::Field{"WaveDatas", &LevelData::WaveDatas}};
+}
 
 }  // namespace JQ

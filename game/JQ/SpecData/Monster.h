@@ -5,6 +5,7 @@
 #include "JQ/SpecData/Attribute.h"
 #include "JQ/SpecData/SkillData.h"
 #include "JQ/SpecData/SpecList.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -15,5 +16,12 @@ struct Monster {
     SpecList<Attribute> Attributes;
     std::optional<JQ::SkillData> SkillData;
 };
+
+constexpr auto FieldsOf(std::type_identity<Monster>) {
+    return std::tuple{engine::Field{"Id", &Monster::Id}, engine::Field{"Name", &Monster::Name},
+                      engine::Field{"Desc", &Monster::Desc},
+                      engine::Field{"Attributes", &Monster::Attributes},
+                      engine::Field{"SkillData", &Monster::SkillData}};
+}
 
 }  // namespace JQ

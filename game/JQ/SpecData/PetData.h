@@ -3,6 +3,7 @@
 
 #include "JQ/SpecData/PetBuffData.h"
 #include "JQ/SpecData/SpecList.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -11,5 +12,10 @@ struct PetData {
     std::string Id;
     SpecList<PetBuffData> PetBuffDatas;
 };
+
+constexpr auto FieldsOf(std::type_identity<PetData>) {
+    return std::tuple{engine::Field{"Id", &PetData::Id},
+                      engine::Field{"PetBuffDatas", &PetData::PetBuffDatas}};
+}
 
 }  // namespace JQ

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "JQ/Constants/GameEnums.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -10,5 +11,10 @@ struct RewardData {
     CurrencyType Currency = CurrencyType::None;
     int64_t Amount = 0;
 };
+
+constexpr auto FieldsOf(std::type_identity<RewardData>) {
+    return std::tuple{engine::Field{"Currency", &RewardData::Currency},
+                      engine::Field{"Amount", &RewardData::Amount}};
+}
 
 }  // namespace JQ

@@ -5,6 +5,7 @@
 #include "JQ/Constants/GameEnums.h"
 #include "JQ/SpecData/Attribute.h"
 #include "JQ/SpecData/SpecList.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -18,5 +19,15 @@ struct Role {
     SpecList<int64_t> LevelCost;  // gold of the upgrade from level L, at index L
     SpecList<Attribute> Attributes;
 };
+
+constexpr auto FieldsOf(std::type_identity<Role>) {
+    return std::tuple{engine::Field{"Id", &Role::Id},
+                      engine::Field{"Name", &Role::Name},
+                      engine::Field{"Desc", &Role::Desc},
+                      engine::Field{"UnitTypes", &Role::UnitTypes},
+                      engine::Field{"GameCost", &Role::GameCost},
+                      engine::Field{"LevelCost", &Role::LevelCost},
+                      engine::Field{"Attributes", &Role::Attributes}};
+}
 
 }  // namespace JQ

@@ -1,6 +1,7 @@
 #pragma once
 #include "JQ/SpecData/RewardData.h"
 #include "JQ/SpecData/SpecList.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -9,5 +10,10 @@ struct SevenDayData {
     int Day = 0;
     SpecList<RewardData> Rewards;
 };
+
+constexpr auto FieldsOf(std::type_identity<SevenDayData>) {
+    return std::tuple{engine::Field{"Day", &SevenDayData::Day},
+                      engine::Field{"Rewards", &SevenDayData::Rewards}};
+}
 
 }  // namespace JQ

@@ -1,5 +1,6 @@
 #pragma once
 #include "JQ/Constants/GameEnums.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -10,5 +11,11 @@ struct SkillData {
     int Value2 = 0;
     int Value3 = 0;
 };
+
+constexpr auto FieldsOf(std::type_identity<SkillData>) {
+    return std::tuple{engine::Field{"Type", &SkillData::Type}, engine::Field{"Value", &SkillData::Value},
+                      engine::Field{"Value2", &SkillData::Value2},
+                      engine::Field{"Value3", &SkillData::Value3}};
+}
 
 }  // namespace JQ

@@ -3,6 +3,7 @@
 
 #include "JQ/Constants/GameEnums.h"
 #include "JQ/SpecData/SpecList.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -18,5 +19,17 @@ struct SkillOptionData {
     SpecList<int> Values3;
     SpecList<std::string> ValueStrings;
 };
+
+constexpr auto FieldsOf(std::type_identity<SkillOptionData>) {
+    return std::tuple{engine::Field{"Id", &SkillOptionData::Id},
+                      engine::Field{"SkillRarity", &SkillOptionData::SkillRarity},
+                      engine::Field{"UnitType", &SkillOptionData::UnitType},
+                      engine::Field{"Name", &SkillOptionData::Name},
+                      engine::Field{"Desc", &SkillOptionData::Desc},
+                      engine::Field{"Values", &SkillOptionData::Values},
+                      engine::Field{"Values2", &SkillOptionData::Values2},
+                      engine::Field{"Values3", &SkillOptionData::Values3},
+                      engine::Field{"ValueStrings", &SkillOptionData::ValueStrings}};
+}
 
 }  // namespace JQ

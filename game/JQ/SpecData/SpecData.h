@@ -15,6 +15,7 @@
 #include "JQ/SpecData/SkillOptionData.h"
 #include "JQ/SpecData/SoilderRewardData.h"
 #include "JQ/SpecData/SpecList.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -37,5 +38,24 @@ struct SpecData {
     SpecList<PetData> PetDatas;
     SpecList<SevenDayData> SevenDayDatas;
 };
+
+constexpr auto FieldsOf(std::type_identity<SpecData>) {
+    return std::tuple{engine::Field{"CommonDatas", &SpecData::CommonDatas},
+                      engine::Field{"LevelDatas", &SpecData::LevelDatas},
+                      engine::Field{"LevelRewardDatas", &SpecData::LevelRewardDatas},
+                      engine::Field{"SoilderRewardDatas", &SpecData::SoilderRewardDatas},
+                      engine::Field{"MonsterRewardDatas", &SpecData::MonsterRewardDatas},
+                      engine::Field{"MakeMoneys", &SpecData::MakeMoneys},
+                      engine::Field{"Cannon", &SpecData::Cannon},
+                      engine::Field{"Bomb", &SpecData::Bomb},
+                      engine::Field{"Monsters", &SpecData::Monsters},
+                      engine::Field{"Roles", &SpecData::Roles},
+                      engine::Field{"SkillOptions", &SpecData::SkillOptions},
+                      engine::Field{"DefaultSkillOption", &SpecData::DefaultSkillOption},
+                      engine::Field{"DailyTask", &SpecData::DailyTask},
+                      engine::Field{"MainTaskMessages", &SpecData::MainTaskMessages},
+                      engine::Field{"PetDatas", &SpecData::PetDatas},
+                      engine::Field{"SevenDayDatas", &SpecData::SevenDayDatas}};
+}
 
 }  // namespace JQ

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -55,6 +56,9 @@ int64_t ReadInteger(const Json& v, int64_t min, int64_t max) {
 
 template <class T>
 void ReadValue(const Json& v, T& out);
+template <class T>
+void Get(const Json& j, const char* key, T& out);
+void ExpectObject(const Json& j);
 
 template <class T>
 T ReadElement(const Json& v) {
@@ -99,7 +103,9 @@ void ReadValue(const Json& v, T& out) {
         out.emplace();
         ReadValue(v, *out);
     } else {
-        from_json(v, out);
+        static_assert(engine::Record<T>, "no JSON form for this type");
+        ExpectObject(v);
+        engine::ForEachField(out, [&](const char* name, auto& field) { Get(v, name, field); });
     }
 }
 
@@ -143,365 +149,21 @@ Json WriteValue(const T& value) {
         if (!value) return Json(nullptr);
         return WriteValue(*value);
     } else {
-        Json j;
-        to_json(j, value);
+        static_assert(engine::Record<T>, "no JSON form for this type");
+        Json j = Json::object();
+        engine::ForEachField(value,
+                             [&](const char* name, const auto& field) { j[name] = WriteValue(field); });
         return j;
     }
 }
 
-template <class T>
-void Put(Json& j, const char* key, const T& value) {
-    j[key] = WriteValue(value);
-}
-
 }  // namespace
 
-void to_json(Json& j, const CommonData& r) {
-    j = Json::object();
-    Put(j, "Id", r.Id);
-    Put(j, "ValueString", r.ValueString);
-    Put(j, "ValueInt", r.ValueInt);
-    Put(j, "ValueFloat", r.ValueFloat);
-}
-void from_json(const Json& j, CommonData& r) {
-    ExpectObject(j);
-    Get(j, "Id", r.Id);
-    Get(j, "ValueString", r.ValueString);
-    Get(j, "ValueInt", r.ValueInt);
-    Get(j, "ValueFloat", r.ValueFloat);
-}
-
-void to_json(Json& j, const WaveMonsterData& r) {
-    j = Json::object();
-    Put(j, "Level", r.Level);
-    Put(j, "Monster", r.Monster);
-}
-void from_json(const Json& j, WaveMonsterData& r) {
-    ExpectObject(j);
-    Get(j, "Level", r.Level);
-    Get(j, "Monster", r.Monster);
-}
-
-void to_json(Json& j, const WaveData& r) {
-    j = Json::object();
-    Put(j, "WaveMonsterDatas", r.WaveMonsterDatas);
-}
-void from_json(const Json& j, WaveData& r) {
-    ExpectObject(j);
-    Get(j, "WaveMonsterDatas", r.WaveMonsterDatas);
-}
-
-void to_json(Json& j, const LevelData& r) {
-    j = Json::object();
-    Put(j, "Chapter", r.Chapter);
-    Put(j, "Level", r.Level);
-    Put(j, "Wave", r.Wave);
-    Put(j, "WaveDatas", r.WaveDatas);
-}
-void from_json(const Json& j, LevelData& r) {
-    ExpectObject(j);
-    Get(j, "Chapter", r.Chapter);
-    Get(j, "Level", r.Level);
-    Get(j, "Wave", r.Wave);
-    Get(j, "WaveDatas", r.WaveDatas);
-}
-
-void to_json(Json& j, const RewardData& r) {
-    j = Json::object();
-    Put(j, "Currency", r.Currency);
-    Put(j, "Amount", r.Amount);
-}
-void from_json(const Json& j, RewardData& r) {
-    ExpectObject(j);
-    Get(j, "Currency", r.Currency);
-    Get(j, "Amount", r.Amount);
-}
-
-void to_json(Json& j, const LevelRewardData& r) {
-    j = Json::object();
-    Put(j, "Rewards", r.Rewards);
-}
-void from_json(const Json& j, LevelRewardData& r) {
-    ExpectObject(j);
-    Get(j, "Rewards", r.Rewards);
-}
-
-void to_json(Json& j, const SoilderRewardData& r) {
-    j = Json::object();
-    Put(j, "Rewards", r.Rewards);
-}
-void from_json(const Json& j, SoilderRewardData& r) {
-    ExpectObject(j);
-    Get(j, "Rewards", r.Rewards);
-}
-
-void to_json(Json& j, const MonsterRewardData& r) {
-    j = Json::object();
-    Put(j, "Level", r.Level);
-    Put(j, "Rewards", r.Rewards);
-}
-void from_json(const Json& j, MonsterRewardData& r) {
-    ExpectObject(j);
-    Get(j, "Level", r.Level);
-    Get(j, "Rewards", r.Rewards);
-}
-
-void to_json(Json& j, const MakeMoney& r) {
-    j = Json::object();
-    Put(j, "MainTaskReward", r.MainTaskReward);
-    Put(j, "SevenDayGold", r.SevenDayGold);
-    Put(j, "SevenDayGold2", r.SevenDayGold2);
-    Put(j, "SevenDayGold3", r.SevenDayGold3);
-    Put(j, "DialyTaskReward1", r.DialyTaskReward1);
-    Put(j, "DialyTaskReward2", r.DialyTaskReward2);
-    Put(j, "DialyTaskReward3", r.DialyTaskReward3);
-    Put(j, "DialyTaskReward4", r.DialyTaskReward4);
-    Put(j, "AdGold", r.AdGold);
-    Put(j, "IdleReward", r.IdleReward);
-    Put(j, "WheelGold", r.WheelGold);
-    Put(j, "WheelGold2", r.WheelGold2);
-    Put(j, "WheelGold3", r.WheelGold3);
-}
-void from_json(const Json& j, MakeMoney& r) {
-    ExpectObject(j);
-    Get(j, "MainTaskReward", r.MainTaskReward);
-    Get(j, "SevenDayGold", r.SevenDayGold);
-    Get(j, "SevenDayGold2", r.SevenDayGold2);
-    Get(j, "SevenDayGold3", r.SevenDayGold3);
-    Get(j, "DialyTaskReward1", r.DialyTaskReward1);
-    Get(j, "DialyTaskReward2", r.DialyTaskReward2);
-    Get(j, "DialyTaskReward3", r.DialyTaskReward3);
-    Get(j, "DialyTaskReward4", r.DialyTaskReward4);
-    Get(j, "AdGold", r.AdGold);
-    Get(j, "IdleReward", r.IdleReward);
-    Get(j, "WheelGold", r.WheelGold);
-    Get(j, "WheelGold2", r.WheelGold2);
-    Get(j, "WheelGold3", r.WheelGold3);
-}
-
-void to_json(Json& j, const AttributeData& r) {
-    j = Json::object();
-    Put(j, "Health", r.Health);
-    Put(j, "Danage", r.Danage);
-    Put(j, "MagicDanage", r.MagicDanage);
-    Put(j, "AttackSpeed", r.AttackSpeed);
-    Put(j, "Speed", r.Speed);
-    Put(j, "PhysicalResistance", r.PhysicalResistance);
-    Put(j, "MagicResistance", r.MagicResistance);
-    Put(j, "DetectionRadius", r.DetectionRadius);
-}
-void from_json(const Json& j, AttributeData& r) {
-    ExpectObject(j);
-    Get(j, "Health", r.Health);
-    Get(j, "Danage", r.Danage);
-    Get(j, "MagicDanage", r.MagicDanage);
-    Get(j, "AttackSpeed", r.AttackSpeed);
-    Get(j, "Speed", r.Speed);
-    Get(j, "PhysicalResistance", r.PhysicalResistance);
-    Get(j, "MagicResistance", r.MagicResistance);
-    Get(j, "DetectionRadius", r.DetectionRadius);
-}
-
-void to_json(Json& j, const Attribute& r) {
-    j = Json::object();
-    Put(j, "Level", r.Level);
-    Put(j, "Data", r.Data);
-}
-void from_json(const Json& j, Attribute& r) {
-    ExpectObject(j);
-    Get(j, "Level", r.Level);
-    Get(j, "Data", r.Data);
-}
-
-void to_json(Json& j, const Role& r) {
-    j = Json::object();
-    Put(j, "Id", r.Id);
-    Put(j, "Name", r.Name);
-    Put(j, "Desc", r.Desc);
-    Put(j, "UnitTypes", r.UnitTypes);
-    Put(j, "GameCost", r.GameCost);
-    Put(j, "LevelCost", r.LevelCost);
-    Put(j, "Attributes", r.Attributes);
-}
-void from_json(const Json& j, Role& r) {
-    ExpectObject(j);
-    Get(j, "Id", r.Id);
-    Get(j, "Name", r.Name);
-    Get(j, "Desc", r.Desc);
-    Get(j, "UnitTypes", r.UnitTypes);
-    Get(j, "GameCost", r.GameCost);
-    Get(j, "LevelCost", r.LevelCost);
-    Get(j, "Attributes", r.Attributes);
-}
-
-void to_json(Json& j, const SkillData& r) {
-    j = Json::object();
-    Put(j, "Type", r.Type);
-    Put(j, "Value", r.Value);
-    Put(j, "Value2", r.Value2);
-    Put(j, "Value3", r.Value3);
-}
-void from_json(const Json& j, SkillData& r) {
-    ExpectObject(j);
-    Get(j, "Type", r.Type);
-    Get(j, "Value", r.Value);
-    Get(j, "Value2", r.Value2);
-    Get(j, "Value3", r.Value3);
-}
-
-void to_json(Json& j, const Monster& r) {
-    j = Json::object();
-    Put(j, "Id", r.Id);
-    Put(j, "Name", r.Name);
-    Put(j, "Desc", r.Desc);
-    Put(j, "Attributes", r.Attributes);
-    Put(j, "SkillData", r.SkillData);
-}
-void from_json(const Json& j, Monster& r) {
-    ExpectObject(j);
-    Get(j, "Id", r.Id);
-    Get(j, "Name", r.Name);
-    Get(j, "Desc", r.Desc);
-    Get(j, "Attributes", r.Attributes);
-    Get(j, "SkillData", r.SkillData);
-}
-
-void to_json(Json& j, const SkillOptionData& r) {
-    j = Json::object();
-    Put(j, "Id", r.Id);
-    Put(j, "SkillRarity", r.SkillRarity);
-    Put(j, "UnitType", r.UnitType);
-    Put(j, "Name", r.Name);
-    Put(j, "Desc", r.Desc);
-    Put(j, "Values", r.Values);
-    Put(j, "Values2", r.Values2);
-    Put(j, "Values3", r.Values3);
-    Put(j, "ValueStrings", r.ValueStrings);
-}
-void from_json(const Json& j, SkillOptionData& r) {
-    ExpectObject(j);
-    Get(j, "Id", r.Id);
-    Get(j, "SkillRarity", r.SkillRarity);
-    Get(j, "UnitType", r.UnitType);
-    Get(j, "Name", r.Name);
-    Get(j, "Desc", r.Desc);
-    Get(j, "Values", r.Values);
-    Get(j, "Values2", r.Values2);
-    Get(j, "Values3", r.Values3);
-    Get(j, "ValueStrings", r.ValueStrings);
-}
-
-void to_json(Json& j, const DailyTaskMessage& r) {
-    j = Json::object();
-    Put(j, "Id", r.Id);
-    Put(j, "Type", r.Type);
-    Put(j, "Value", r.Value);
-    Put(j, "Point", r.Point);
-}
-void from_json(const Json& j, DailyTaskMessage& r) {
-    ExpectObject(j);
-    Get(j, "Id", r.Id);
-    Get(j, "Type", r.Type);
-    Get(j, "Value", r.Value);
-    Get(j, "Point", r.Point);
-}
-
-void to_json(Json& j, const DailyTask& r) {
-    j = Json::object();
-    Put(j, "Points", r.Points);
-    Put(j, "TaskMessages", r.TaskMessages);
-}
-void from_json(const Json& j, DailyTask& r) {
-    ExpectObject(j);
-    Get(j, "Points", r.Points);
-    Get(j, "TaskMessages", r.TaskMessages);
-}
-
-void to_json(Json& j, const MainTaskMessage& r) {
-    j = Json::object();
-    Put(j, "Id", r.Id);
-    Put(j, "Type", r.Type);
-    Put(j, "Value", r.Value);
-}
-void from_json(const Json& j, MainTaskMessage& r) {
-    ExpectObject(j);
-    Get(j, "Id", r.Id);
-    Get(j, "Type", r.Type);
-    Get(j, "Value", r.Value);
-}
-
-void to_json(Json& j, const PetBuffData& r) {
-    j = Json::object();
-    Put(j, "Level", r.Level);
-    Put(j, "Cost", r.Cost);
-    Put(j, "BuffValue", r.BuffValue);
-}
-void from_json(const Json& j, PetBuffData& r) {
-    ExpectObject(j);
-    Get(j, "Level", r.Level);
-    Get(j, "Cost", r.Cost);
-    Get(j, "BuffValue", r.BuffValue);
-}
-
-void to_json(Json& j, const PetData& r) {
-    j = Json::object();
-    Put(j, "Id", r.Id);
-    Put(j, "PetBuffDatas", r.PetBuffDatas);
-}
-void from_json(const Json& j, PetData& r) {
-    ExpectObject(j);
-    Get(j, "Id", r.Id);
-    Get(j, "PetBuffDatas", r.PetBuffDatas);
-}
-
-void to_json(Json& j, const SevenDayData& r) {
-    j = Json::object();
-    Put(j, "Day", r.Day);
-    Put(j, "Rewards", r.Rewards);
-}
-void from_json(const Json& j, SevenDayData& r) {
-    ExpectObject(j);
-    Get(j, "Day", r.Day);
-    Get(j, "Rewards", r.Rewards);
-}
-
 void to_json(Json& j, const SpecData& r) {
-    j = Json::object();
-    Put(j, "CommonDatas", r.CommonDatas);
-    Put(j, "LevelDatas", r.LevelDatas);
-    Put(j, "LevelRewardDatas", r.LevelRewardDatas);
-    Put(j, "SoilderRewardDatas", r.SoilderRewardDatas);
-    Put(j, "MonsterRewardDatas", r.MonsterRewardDatas);
-    Put(j, "MakeMoneys", r.MakeMoneys);
-    Put(j, "Cannon", r.Cannon);
-    Put(j, "Bomb", r.Bomb);
-    Put(j, "Monsters", r.Monsters);
-    Put(j, "Roles", r.Roles);
-    Put(j, "SkillOptions", r.SkillOptions);
-    Put(j, "DefaultSkillOption", r.DefaultSkillOption);
-    Put(j, "DailyTask", r.DailyTask);
-    Put(j, "MainTaskMessages", r.MainTaskMessages);
-    Put(j, "PetDatas", r.PetDatas);
-    Put(j, "SevenDayDatas", r.SevenDayDatas);
+    j = WriteValue(r);
 }
 void from_json(const Json& j, SpecData& r) {
-    ExpectObject(j);
-    Get(j, "CommonDatas", r.CommonDatas);
-    Get(j, "LevelDatas", r.LevelDatas);
-    Get(j, "LevelRewardDatas", r.LevelRewardDatas);
-    Get(j, "SoilderRewardDatas", r.SoilderRewardDatas);
-    Get(j, "MonsterRewardDatas", r.MonsterRewardDatas);
-    Get(j, "MakeMoneys", r.MakeMoneys);
-    Get(j, "Cannon", r.Cannon);
-    Get(j, "Bomb", r.Bomb);
-    Get(j, "Monsters", r.Monsters);
-    Get(j, "Roles", r.Roles);
-    Get(j, "SkillOptions", r.SkillOptions);
-    Get(j, "DefaultSkillOption", r.DefaultSkillOption);
-    Get(j, "DailyTask", r.DailyTask);
-    Get(j, "MainTaskMessages", r.MainTaskMessages);
-    Get(j, "PetDatas", r.PetDatas);
-    Get(j, "SevenDayDatas", r.SevenDayDatas);
+    ReadValue(j, r);
 }
 
 SpecData ParseSpecData(std::string_view text) {

@@ -7,6 +7,7 @@
 
 #include "JQ/Constants/Const.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -32,11 +33,80 @@ bool IsMonsterCard(CurrencyType c) {
     return c >= CurrencyType::Goblin && c <= CurrencyType::Boss3;
 }
 
+// How a problem line names a value of each enum the configuration holds.
+template <class E>
+constexpr const char* EnumNoun() {
+    if constexpr (std::is_same_v<E, CurrencyType>)
+        return "currency";
+    else if constexpr (std::is_same_v<E, UnitType>)
+        return "unit type";
+    else if constexpr (std::is_same_v<E, MonsterGroupType>)
+        return "group type";
+    else if constexpr (std::is_same_v<E, SkillType>)
+        return "skill type";
+    else if constexpr (std::is_same_v<E, SkillRarity>)
+        return "rarity";
+    else if constexpr (std::is_same_v<E, DailyTaskType>)
+        return "daily task type";
+    else if constexpr (std::is_same_v<E, MainTaskType>)
+        return "main task type";
+    else
+        static_assert(!sizeof(E), "name this enum for the problem lines");
+}
+
+template <class T>
+struct IsSpecList : std::false_type {};
+template <class T>
+struct IsSpecList<SpecList<T>> : std::true_type {};
+
+// The reader keeps enum integers that name no value; this walk over every record's field list
+// reports each of them, so a new enum field is checked without anyone remembering to. A line
+// names the top-level row, then the rest of the path: "LevelRewardDatas[0] names unknown
+// currency 99 in Rewards[0].Currency".
+class UnknownEnumValues {
+public:
+    explicit UnknownEnumValues(std::vector<std::string>& problems) : _problems(problems) {}
+
+    void Root(const SpecData& d) {
+        engine::ForEachField(d, [&](const char* name, const auto& field) {
+            if constexpr (IsSpecList<std::decay_t<decltype(field)>>::value) {
+                for (size_t i = 0; i < field.size(); ++i)
+                    Visit(field[i], std::string(name) + "[" + std::to_string(i) + "]", "");
+            } else {
+                Visit(field, name, "");
+            }
+        });
+    }
+
+private:
+    template <class T>
+    void Visit(const T& value, const std::string& row, const std::string& path) {
+        if constexpr (std::is_enum_v<T>) {
+            if (!Defined(value))
+                _problems.push_back(row + " names unknown " + EnumNoun<T>() + " " +
+                                    std::to_string(static_cast<int>(value)) +
+                                    (path.empty() ? "" : " in " + path));
+        } else if constexpr (IsSpecList<T>::value) {
+            for (size_t i = 0; i < value.size(); ++i)
+                Visit(value[i], row, path + "[" + std::to_string(i) + "]");
+        } else if constexpr (engine::Record<T>) {
+            engine::ForEachField(value, [&](const char* name, const auto& field) {
+                Visit(field, row, path.empty() ? std::string(name) : path + "." + name);
+            });
+        } else if constexpr (requires { value.has_value(); }) {
+            if (value) Visit(*value, row, path);
+        }
+    }
+
+    std::vector<std::string>& _problems;
+};
+
 class Checker {
 public:
     explicit Checker(const SpecData& d) : _d(d) {}
 
     std::vector<std::string> Run() {
+        UnknownEnumValues(_problems).Root(_d);
         CommonDatas();
         Levels();
         Tables();
@@ -87,11 +157,7 @@ private:
                 const auto& entries = l.WaveDatas[w].WaveMonsterDatas;
                 if (entries.empty()) Add(wname + " has no monster groups");
                 for (const auto& e : entries) {
-                    if (!Defined(e.Monster)) {
-                        Add(wname + " names unknown group type " +
-                            std::to_string(static_cast<int>(e.Monster)));
-                        continue;
-                    }
+                    if (!Defined(e.Monster)) continue;  // reported with the unknown enum values
                     if (e.Level < 1) {
                         Add(wname + " has a group of level " + std::to_string(e.Level));
                         continue;
@@ -129,9 +195,8 @@ private:
     void Rewards(const SpecList<RewardData>& rewards, const std::string& where,
                  bool (*cardKind)(CurrencyType)) {
         for (const auto& r : rewards) {
-            if (!Defined(r.Currency)) {
-                Add(where + " names unknown currency " + std::to_string(static_cast<int>(r.Currency)));
-            } else if (cardKind && r.Currency != CurrencyType::None && !cardKind(r.Currency)) {
+            if (Defined(r.Currency) && cardKind && r.Currency != CurrencyType::None &&
+                !cardKind(r.Currency)) {
                 Add(where + " pays " + std::string(engine::EnumName(r.Currency)) +
                     ", which is not a card of its kind");
             }
@@ -194,9 +259,6 @@ private:
             Upgradable(r, name);
             if (r.GameCost.empty()) Add(name + " has no GameCost");
             if (r.UnitTypes.empty()) Add(name + " has no UnitTypes");
-            for (auto t : r.UnitTypes)
-                if (!Defined(t))
-                    Add(name + " names unknown unit type " + std::to_string(static_cast<int>(t)));
         }
         for (const auto& id : Const::Role_Keys) {
             if (!counts.count(id))
@@ -229,10 +291,7 @@ private:
             if (m.Name.empty() || m.Desc.empty()) Add(name + " lacks a Name or Desc term");
             if (!m.SkillData) continue;
             const auto& s = *m.SkillData;
-            if (!Defined(s.Type)) {
-                Add(name + " has unknown skill type " + std::to_string(static_cast<int>(s.Type)));
-                continue;
-            }
+            if (!Defined(s.Type)) continue;  // reported with the unknown enum values
             bool bossSkill = s.Type == SkillType::Boss1Skill || s.Type == SkillType::Boss2Skill ||
                              s.Type == SkillType::Boss3Skill;
             if (bossSkill && !Contains(Const::Boss_Keys, m.Id))
@@ -266,10 +325,6 @@ private:
     }
 
     void Option(const SkillOptionData& o, const std::string& name) {
-        if (!Defined(o.SkillRarity))
-            Add(name + " has unknown rarity " + std::to_string(static_cast<int>(o.SkillRarity)));
-        if (!Defined(o.UnitType))
-            Add(name + " names unknown unit type " + std::to_string(static_cast<int>(o.UnitType)));
         if (o.Name.empty() || o.Desc.empty()) Add(name + " lacks a Name or Desc term");
     }
 
@@ -335,7 +390,7 @@ private:
             for (const auto& m : dt.TaskMessages) {
                 std::string name = "DailyTask " + Q(m.Id);
                 if (!ids.insert(m.Id).second) Add(name + " occurs more than once");
-                if (!Defined(m.Type) || m.Type == DailyTaskType::None) Add(name + " has no valid type");
+                if (m.Type == DailyTaskType::None) Add(name + " has no valid type");
                 if (m.Value < 1) Add(name + " has target " + std::to_string(m.Value));
             }
         }
@@ -344,7 +399,7 @@ private:
         for (const auto& m : _d.MainTaskMessages) {
             std::string name = "MainTask " + Q(m.Id);
             if (!ids.insert(m.Id).second) Add(name + " occurs more than once");
-            if (!Defined(m.Type) || m.Type == MainTaskType::None) Add(name + " has no valid type");
+            if (m.Type == MainTaskType::None) Add(name + " has no valid type");
             if (m.Value < 1) Add(name + " has target " + std::to_string(m.Value));
         }
     }

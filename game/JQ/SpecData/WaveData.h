@@ -1,6 +1,7 @@
 #pragma once
 #include "JQ/SpecData/SpecList.h"
 #include "JQ/SpecData/WaveMonsterData.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -8,5 +9,9 @@ namespace JQ {
 struct WaveData {
     SpecList<WaveMonsterData> WaveMonsterDatas;
 };
+
+constexpr auto FieldsOf(std::type_identity<WaveData>) {
+    return std::tuple{engine::Field{"WaveMonsterDatas", &WaveData::WaveMonsterDatas}};
+}
 
 }  // namespace JQ

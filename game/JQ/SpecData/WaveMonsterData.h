@@ -1,5 +1,6 @@
 #pragma once
 #include "JQ/Constants/GameEnums.h"
+#include "engine/core/FieldList.h"
 
 namespace JQ {
 
@@ -8,5 +9,10 @@ struct WaveMonsterData {
     int Level = 0;
     MonsterGroupType Monster = MonsterGroupType::RedGoblin;
 };
+
+constexpr auto FieldsOf(std::type_identity<WaveMonsterData>) {
+    return std::tuple{engine::Field{"Level", &WaveMonsterData::Level},
+                      engine::Field{"Monster", &WaveMonsterData::Monster}};
+}
 
 }  // namespace JQ

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/FieldList.h"
+
 namespace JQ {
 
 // Today's progress on one daily task.
@@ -12,5 +14,11 @@ struct DailyTaskSaveData {
 
     bool operator==(const DailyTaskSaveData&) const = default;
 };
+
+constexpr auto FieldsOf(std::type_identity<DailyTaskSaveData>) {
+    return std::tuple{engine::Field{"Id", &DailyTaskSaveData::Id},
+                      engine::Field{"Value", &DailyTaskSaveData::Value},
+                      engine::Field{"isCompleted", &DailyTaskSaveData::isCompleted}};
+}
 
 }  // namespace JQ

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/FieldList.h"
+
 namespace JQ {
 
 // Best stars of one level.
@@ -11,5 +13,11 @@ struct LevelSaveData {
 
     bool operator==(const LevelSaveData&) const = default;
 };
+
+constexpr auto FieldsOf(std::type_identity<LevelSaveData>) {
+    return std::tuple{engine::Field{"Chapter", &LevelSaveData::Chapter},
+                      engine::Field{"Level", &LevelSaveData::Level},
+                      engine::Field{"Star", &LevelSaveData::Star}};
+}
 
 }  // namespace JQ

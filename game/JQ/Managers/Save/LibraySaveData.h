@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/FieldList.h"
+
 namespace JQ {
 
 // A unit's library entry.
@@ -12,5 +14,11 @@ struct LibraySaveData {
 
     bool operator==(const LibraySaveData&) const = default;
 };
+
+constexpr auto FieldsOf(std::type_identity<LibraySaveData>) {
+    return std::tuple{engine::Field{"Id", &LibraySaveData::Id},
+                      engine::Field{"unLockedIndex", &LibraySaveData::unLockedIndex},
+                      engine::Field{"killCount", &LibraySaveData::killCount}};
+}
 
 }  // namespace JQ

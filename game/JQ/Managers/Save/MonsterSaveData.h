@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/FieldList.h"
+
 namespace JQ {
 
 // A monster kind as a pet.
@@ -12,5 +14,11 @@ struct MonsterSaveData {
 
     bool operator==(const MonsterSaveData&) const = default;
 };
+
+constexpr auto FieldsOf(std::type_identity<MonsterSaveData>) {
+    return std::tuple{engine::Field{"Id", &MonsterSaveData::Id},
+                      engine::Field{"isUnLocked", &MonsterSaveData::isUnLocked},
+                      engine::Field{"Level", &MonsterSaveData::Level}};
+}
 
 }  // namespace JQ

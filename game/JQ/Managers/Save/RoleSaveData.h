@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/FieldList.h"
+
 namespace JQ {
 
 // A soldier, the cannon ("canon") or the bomb ("bomb").
@@ -13,5 +15,11 @@ struct RoleSaveData {
 
     bool operator==(const RoleSaveData&) const = default;
 };
+
+constexpr auto FieldsOf(std::type_identity<RoleSaveData>) {
+    return std::tuple{
+        engine::Field{"Id", &RoleSaveData::Id}, engine::Field{"isUnLocked", &RoleSaveData::isUnLocked},
+        engine::Field{"Level", &RoleSaveData::Level}, engine::Field{"PetId", &RoleSaveData::PetId}};
+}
 
 }  // namespace JQ

@@ -11,12 +11,14 @@
 #include "JQ/Managers/Save/MainTaskSaveData.h"
 #include "JQ/Managers/Save/MonsterSaveData.h"
 #include "JQ/Managers/Save/RoleSaveData.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/text/DateTime.h"
 
 namespace JQ {
 
-// All of a player's progress. Field order is the stored order (SaveSerializer writes them so).
+// All of a player's progress. The field list below is the stored order: earlier builds' saves
+// and the golden file rely on it.
 // Date-times are local wall-clock times; the default is the smallest value (year 1).
 struct Save {
     std::string Version = "1.0.0";
@@ -59,5 +61,42 @@ struct Save {
 
     bool operator==(const Save&) const = default;
 };
+
+constexpr auto FieldsOf(std::type_identity<Save>) {
+    return std::tuple{engine::Field{"Version", &Save::Version},
+                      engine::Field{"MusicOn", &Save::MusicOn},
+                      engine::Field{"SoundOn", &Save::SoundOn},
+                      engine::Field{"CurrentChapterIndex", &Save::CurrentChapterIndex},
+                      engine::Field{"CurrentLevelIndex", &Save::CurrentLevelIndex},
+                      engine::Field{"LastChapterIndex", &Save::LastChapterIndex},
+                      engine::Field{"LastLevelIndex", &Save::LastLevelIndex},
+                      engine::Field{"LevelSaveDatas", &Save::LevelSaveDatas},
+                      engine::Field{"SelectedRoleIds", &Save::SelectedRoleIds},
+                      engine::Field{"Currencies", &Save::Currencies},
+                      engine::Field{"EnergyRefreshTime", &Save::EnergyRefreshTime},
+                      engine::Field{"EnergyAdCount", &Save::EnergyAdCount},
+                      engine::Field{"GoldAdCount", &Save::GoldAdCount},
+                      engine::Field{"LastAdCountResetTime", &Save::LastAdCountResetTime},
+                      engine::Field{"RoleSaveDatas", &Save::RoleSaveDatas},
+                      engine::Field{"MonsterSaveDatas", &Save::MonsterSaveDatas},
+                      engine::Field{"CannonSaveData", &Save::CannonSaveData},
+                      engine::Field{"BombSaveData", &Save::BombSaveData},
+                      engine::Field{"WheelCount", &Save::WheelCount},
+                      engine::Field{"LastDailyResetTime", &Save::LastDailyResetTime},
+                      engine::Field{"DailyTaskPoint", &Save::DailyTaskPoint},
+                      engine::Field{"DailyTaskPointClaimed", &Save::DailyTaskPointClaimed},
+                      engine::Field{"DailyTaskSaveDatas", &Save::DailyTaskSaveDatas},
+                      engine::Field{"MainTaskIndex", &Save::MainTaskIndex},
+                      engine::Field{"MainTaskSaveData", &Save::MainTaskSaveData},
+                      engine::Field{"IdleStartTime", &Save::IdleStartTime},
+                      engine::Field{"SevenDayFirstTime", &Save::SevenDayFirstTime},
+                      engine::Field{"NewDay", &Save::NewDay},
+                      engine::Field{"ClaimDays", &Save::ClaimDays},
+                      engine::Field{"ClaimDaysDouble", &Save::ClaimDaysDouble},
+                      engine::Field{"LibraySaveDatas", &Save::LibraySaveDatas},
+                      engine::Field{"IsDailyTaskLocked", &Save::IsDailyTaskLocked},
+                      engine::Field{"IsIdleLocked", &Save::IsIdleLocked},
+                      engine::Field{"IsPetLocked", &Save::IsPetLocked}};
+}
 
 }  // namespace JQ

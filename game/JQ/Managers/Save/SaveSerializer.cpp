@@ -1,8 +1,12 @@
 #include "JQ/Managers/Save/SaveSerializer.h"
 
 #include <limits>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Log.h"
 
 namespace JQ {
@@ -13,82 +17,44 @@ using ojson = nlohmann::ordered_json;
 using json = nlohmann::ordered_json;
 using Error = SaveSerializer::FormatError;
 
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
 // ---- writing ----
 
-ojson DateToJson(const engine::DateTime& t) {
-    return t.ToIso8601();
-}
-
-ojson ToJsonValue(const LevelSaveData& r) {
-    ojson j = ojson::object();
-    j["Chapter"] = r.Chapter;
-    j["Level"] = r.Level;
-    j["Star"] = r.Star;
-    return j;
-}
-
-ojson ToJsonValue(const RoleSaveData& r) {
-    ojson j = ojson::object();
-    j["Id"] = r.Id;
-    j["isUnLocked"] = r.isUnLocked;
-    j["Level"] = r.Level;
-    j["PetId"] = r.PetId;
-    return j;
-}
-
-ojson ToJsonValue(const MonsterSaveData& r) {
-    ojson j = ojson::object();
-    j["Id"] = r.Id;
-    j["isUnLocked"] = r.isUnLocked;
-    j["Level"] = r.Level;
-    return j;
-}
-
-ojson ToJsonValue(const DailyTaskSaveData& r) {
-    ojson j = ojson::object();
-    j["Id"] = r.Id;
-    j["Value"] = r.Value;
-    j["isCompleted"] = r.isCompleted;
-    return j;
-}
-
-ojson ToJsonValue(const MainTaskSaveData& r) {
-    ojson j = ojson::object();
-    j["Id"] = r.Id;
-    j["Value"] = r.Value;
-    return j;
-}
-
-ojson ToJsonValue(const LibraySaveData& r) {
-    ojson j = ojson::object();
-    j["Id"] = r.Id;
-    j["unLockedIndex"] = r.unLockedIndex;
-    j["killCount"] = r.killCount;
-    return j;
-}
-
 template <class T>
-ojson ToJsonValue(const std::vector<T>& list) {
-    ojson j = ojson::array();
-    for (const auto& item : list) j.push_back(ToJsonValue(item));
-    return j;
-}
-
-ojson ToJsonValue(const std::vector<bool>& list) {
-    ojson j = ojson::array();
-    for (bool b : list) j.push_back(b);
-    return j;
-}
-
-ojson ToJsonValue(const std::vector<std::string>& list) {
-    ojson j = ojson::array();
-    for (const auto& s : list) j.push_back(s);
-    return j;
-}
-
-template <class T>
-ojson ToJsonValue(const std::optional<T>& value) {
-    return value ? ToJsonValue(*value) : ojson(nullptr);
+ojson WriteValue(const T& value) {
+    if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_same_v<T, std::string>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, engine::DateTime>) {
+        return value.ToIso8601();
+    } else if constexpr (std::is_same_v<T, engine::OrderedMap<CurrencyType, int64_t>>) {
+        ojson currencies = ojson::object();
+        for (const auto& [type, amount] : value) {
+            std::string_view name = engine::EnumName(type);
+            if (name.empty()) continue;  // not a value of the enum: nothing could read it back
+            currencies[std::string(name)] = amount;
+        }
+        return currencies;
+    } else if constexpr (IsOptional<T>::value) {
+        return value ? WriteValue(*value) : ojson(nullptr);
+    } else if constexpr (IsVector<T>::value) {
+        ojson j = ojson::array();
+        for (const auto& item : value) j.push_back(WriteValue<typename T::value_type>(item));
+        return j;
+    } else {
+        static_assert(engine::Record<T>, "no stored form for this type");
+        ojson j = ojson::object();
+        engine::ForEachField(value,
+                             [&](const char* name, const auto& field) { j[name] = WriteValue(field); });
+        return j;
+    }
 }
 
 // ---- reading ----
@@ -153,46 +119,15 @@ void Read(const json& v, engine::DateTime& out, const Path& path) {
 template <class T>
 void Field(const json& obj, const char* name, T& out, const Path& path);
 
-void Read(const json& v, LevelSaveData& r, const Path& path) {
-    ExpectObject(v, path);
-    Field(v, "Chapter", r.Chapter, path);
-    Field(v, "Level", r.Level, path);
-    Field(v, "Star", r.Star, path);
+template <engine::Record R>
+void ReadFields(const json& obj, R& r, const Path& path) {
+    engine::ForEachField(r, [&](const char* name, auto& field) { Field(obj, name, field, path); });
 }
 
-void Read(const json& v, RoleSaveData& r, const Path& path) {
+template <engine::Record R>
+void Read(const json& v, R& r, const Path& path) {
     ExpectObject(v, path);
-    Field(v, "Id", r.Id, path);
-    Field(v, "isUnLocked", r.isUnLocked, path);
-    Field(v, "Level", r.Level, path);
-    Field(v, "PetId", r.PetId, path);
-}
-
-void Read(const json& v, MonsterSaveData& r, const Path& path) {
-    ExpectObject(v, path);
-    Field(v, "Id", r.Id, path);
-    Field(v, "isUnLocked", r.isUnLocked, path);
-    Field(v, "Level", r.Level, path);
-}
-
-void Read(const json& v, DailyTaskSaveData& r, const Path& path) {
-    ExpectObject(v, path);
-    Field(v, "Id", r.Id, path);
-    Field(v, "Value", r.Value, path);
-    Field(v, "isCompleted", r.isCompleted, path);
-}
-
-void Read(const json& v, MainTaskSaveData& r, const Path& path) {
-    ExpectObject(v, path);
-    Field(v, "Id", r.Id, path);
-    Field(v, "Value", r.Value, path);
-}
-
-void Read(const json& v, LibraySaveData& r, const Path& path) {
-    ExpectObject(v, path);
-    Field(v, "Id", r.Id, path);
-    Field(v, "unLockedIndex", r.unLockedIndex, path);
-    Field(v, "killCount", r.killCount, path);
+    ReadFields(v, r, path);
 }
 
 // A null element of a record or text list carries nothing and is dropped; a null flag reads
@@ -251,48 +186,7 @@ void Field(const json& obj, const char* name, T& out, const Path& path) {
 }  // namespace
 
 nlohmann::ordered_json SaveSerializer::ToJsonValue(const Save& s) {
-    ojson j = ojson::object();
-    j["Version"] = s.Version;
-    j["MusicOn"] = s.MusicOn;
-    j["SoundOn"] = s.SoundOn;
-    j["CurrentChapterIndex"] = s.CurrentChapterIndex;
-    j["CurrentLevelIndex"] = s.CurrentLevelIndex;
-    j["LastChapterIndex"] = s.LastChapterIndex;
-    j["LastLevelIndex"] = s.LastLevelIndex;
-    j["LevelSaveDatas"] = JQ::ToJsonValue(s.LevelSaveDatas);
-    j["SelectedRoleIds"] = JQ::ToJsonValue(s.SelectedRoleIds);
-    ojson currencies = ojson::object();
-    for (const auto& [type, amount] : s.Currencies) {
-        std::string_view name = engine::EnumName(type);
-        if (name.empty()) continue;  // not a value of the enum: nothing could read it back
-        currencies[std::string(name)] = amount;
-    }
-    j["Currencies"] = std::move(currencies);
-    j["EnergyRefreshTime"] = DateToJson(s.EnergyRefreshTime);
-    j["EnergyAdCount"] = s.EnergyAdCount;
-    j["GoldAdCount"] = s.GoldAdCount;
-    j["LastAdCountResetTime"] = DateToJson(s.LastAdCountResetTime);
-    j["RoleSaveDatas"] = JQ::ToJsonValue(s.RoleSaveDatas);
-    j["MonsterSaveDatas"] = JQ::ToJsonValue(s.MonsterSaveDatas);
-    j["CannonSaveData"] = JQ::ToJsonValue(s.CannonSaveData);
-    j["BombSaveData"] = JQ::ToJsonValue(s.BombSaveData);
-    j["WheelCount"] = s.WheelCount;
-    j["LastDailyResetTime"] = DateToJson(s.LastDailyResetTime);
-    j["DailyTaskPoint"] = s.DailyTaskPoint;
-    j["DailyTaskPointClaimed"] = JQ::ToJsonValue(s.DailyTaskPointClaimed);
-    j["DailyTaskSaveDatas"] = JQ::ToJsonValue(s.DailyTaskSaveDatas);
-    j["MainTaskIndex"] = s.MainTaskIndex;
-    j["MainTaskSaveData"] = JQ::ToJsonValue(s.MainTaskSaveData);
-    j["IdleStartTime"] = DateToJson(s.IdleStartTime);
-    j["SevenDayFirstTime"] = DateToJson(s.SevenDayFirstTime);
-    j["NewDay"] = s.NewDay;
-    j["ClaimDays"] = JQ::ToJsonValue(s.ClaimDays);
-    j["ClaimDaysDouble"] = JQ::ToJsonValue(s.ClaimDaysDouble);
-    j["LibraySaveDatas"] = JQ::ToJsonValue(s.LibraySaveDatas);
-    j["IsDailyTaskLocked"] = s.IsDailyTaskLocked;
-    j["IsIdleLocked"] = s.IsIdleLocked;
-    j["IsPetLocked"] = s.IsPetLocked;
-    return j;
+    return WriteValue(s);
 }
 
 std::string SaveSerializer::ToJson(const Save& save, bool indented) {
@@ -315,40 +209,7 @@ Save SaveSerializer::FromJson(std::string_view text) {
     if (root.empty()) Fail({"record"}, "the record is empty");
 
     Save s;
-    Field(root, "Version", s.Version, top);
-    Field(root, "MusicOn", s.MusicOn, top);
-    Field(root, "SoundOn", s.SoundOn, top);
-    Field(root, "CurrentChapterIndex", s.CurrentChapterIndex, top);
-    Field(root, "CurrentLevelIndex", s.CurrentLevelIndex, top);
-    Field(root, "LastChapterIndex", s.LastChapterIndex, top);
-    Field(root, "LastLevelIndex", s.LastLevelIndex, top);
-    Field(root, "LevelSaveDatas", s.LevelSaveDatas, top);
-    Field(root, "SelectedRoleIds", s.SelectedRoleIds, top);
-    Field(root, "Currencies", s.Currencies, top);
-    Field(root, "EnergyRefreshTime", s.EnergyRefreshTime, top);
-    Field(root, "EnergyAdCount", s.EnergyAdCount, top);
-    Field(root, "GoldAdCount", s.GoldAdCount, top);
-    Field(root, "LastAdCountResetTime", s.LastAdCountResetTime, top);
-    Field(root, "RoleSaveDatas", s.RoleSaveDatas, top);
-    Field(root, "MonsterSaveDatas", s.MonsterSaveDatas, top);
-    Field(root, "CannonSaveData", s.CannonSaveData, top);
-    Field(root, "BombSaveData", s.BombSaveData, top);
-    Field(root, "WheelCount", s.WheelCount, top);
-    Field(root, "LastDailyResetTime", s.LastDailyResetTime, top);
-    Field(root, "DailyTaskPoint", s.DailyTaskPoint, top);
-    Field(root, "DailyTaskPointClaimed", s.DailyTaskPointClaimed, top);
-    Field(root, "DailyTaskSaveDatas", s.DailyTaskSaveDatas, top);
-    Field(root, "MainTaskIndex", s.MainTaskIndex, top);
-    Field(root, "MainTaskSaveData", s.MainTaskSaveData, top);
-    Field(root, "IdleStartTime", s.IdleStartTime, top);
-    Field(root, "SevenDayFirstTime", s.SevenDayFirstTime, top);
-    Field(root, "NewDay", s.NewDay, top);
-    Field(root, "ClaimDays", s.ClaimDays, top);
-    Field(root, "ClaimDaysDouble", s.ClaimDaysDouble, top);
-    Field(root, "LibraySaveDatas", s.LibraySaveDatas, top);
-    Field(root, "IsDailyTaskLocked", s.IsDailyTaskLocked, top);
-    Field(root, "IsIdleLocked", s.IsIdleLocked, top);
-    Field(root, "IsPetLocked", s.IsPetLocked, top);
+    ReadFields(root, s, top);
     return s;
 }
 

@@ -167,6 +167,24 @@ TEST(SpecDataValidator, ReportsEachKindOfFault) {
     }
 }
 
+// The reader keeps integers that name no enum value; every enum field, however deep, is
+// reported with the row it sits in and the rest of its path.
+TEST(SpecDataValidator, ReportsEveryUnknownEnumValueWithItsPath) {
+    SpecData d = testing::MakeValidSpec();
+    d.Roles[0].UnitTypes.push_back(static_cast<UnitType>(70));
+    d.DefaultSkillOption->SkillRarity = static_cast<SkillRarity>(7);
+    d.MainTaskMessages[0].Type = static_cast<MainTaskType>(55);
+    ById(d.Monsters, "Boss1").SkillData = SkillData{static_cast<SkillType>(9), 5, 0, 0};
+    std::string problems = Join(SpecDataValidator::Validate(d));
+    for (const char* expected : {"Roles[0] names unknown unit type 70 in UnitTypes[1]\n",
+                                 "DefaultSkillOption names unknown rarity 7 in SkillRarity\n",
+                                 "MainTaskMessages[0] names unknown main task type 55 in Type\n",
+                                 "names unknown skill type 9 in SkillData.Type\n"})
+        EXPECT_NE(problems.find(expected), std::string::npos) << expected << " not in\n" << problems;
+    // Each fault is told once.
+    EXPECT_EQ(std::count(problems.begin(), problems.end(), '\n'), 4) << problems;
+}
+
 TEST(SpecDataValidator, ShippedConfigurationIsSound) {
     auto text = Manager_Data::ReadTextFile(std::string(CASTLE_SOURCE_DIR) + "/assets/data/SpecData.json");
     ASSERT_TRUE(text.has_value());
