@@ -39,9 +39,9 @@ void BM_HubClocksFrame(benchmark::State& state) {
         JQ::Managers::Add(&data);
         JQ::Managers::Add(&save);
         int texts = 0;
-        bus.Subscribe<JQ::Signal_EnergyTime>(JQ::HandlerToken::Explicit(&texts, 1),
+        bus.Subscribe<JQ::Signal_EnergyTime>(engine::ListenerKey::Named(&texts, "1"),
                                              [&](const JQ::Signal_EnergyTime&) { ++texts; });
-        bus.Subscribe<JQ::Signal_IdleRefresh>(JQ::HandlerToken::Explicit(&texts, 2),
+        bus.Subscribe<JQ::Signal_IdleRefresh>(engine::ListenerKey::Named(&texts, "2"),
                                               [&](const JQ::Signal_IdleRefresh&) { ++texts; });
         engine::Runtime rt;
         auto* ui = rt.CreateObject("Manager_UI")->AddComponent<JQ::Manager_UI>();

@@ -6,7 +6,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonLibrary.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 
@@ -248,13 +249,8 @@ void Localization::Announce() {
         auto it = _listeners.find(token);
         if (it == _listeners.end() || !it->second) continue;
         Handler handler = it->second;
-        try {
-            handler();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[Localization] A language-changed listener failed: ") + e.what());
-        } catch (...) {
-            Log::Error("[Localization] A language-changed listener failed");
-        }
+        GuardedCall("a language-changed listener", handler,
+                    "[Localization] A language-changed listener failed: ");
     }
 }
 

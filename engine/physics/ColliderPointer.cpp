@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -25,7 +26,7 @@ void Send(Collider* target, MouseEvent ev) {
         if (!c || !c->IsActiveAndEnabled()) continue;
         auto* handler = dynamic_cast<IColliderMouseHandler*>(c);
         if (!handler) continue;
-        try {
+        GuardedCall("a mouse callback", [&] {
             switch (ev) {
                 case MouseEvent::Enter:
                     handler->OnMouseEnter();
@@ -43,11 +44,7 @@ void Send(Collider* target, MouseEvent ev) {
                     handler->OnMouseUp();
                     break;
             }
-        } catch (const std::exception& e) {
-            Log::Error(e.what());
-        } catch (...) {
-            Log::Error("Unknown error in a mouse callback");
-        }
+        });
     }
 }
 

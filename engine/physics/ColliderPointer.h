@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

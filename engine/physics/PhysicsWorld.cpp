@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -329,7 +330,7 @@ void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Col
         Collider* o = otherRef.Get();
         if (!selfRef || !o) return;
         if (!c || !c->IsActiveAndEnabled()) continue;
-        try {
+        GuardedCall("a trigger callback", [&] {
             switch (kind) {
                 case EventKind::Enter:
                     c->OnTriggerEnter(o);
@@ -341,11 +342,7 @@ void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Col
                     c->OnTriggerExit(o);
                     break;
             }
-        } catch (const std::exception& e) {
-            Log::Error(e.what());
-        } catch (...) {
-            Log::Error("Unknown error in a trigger callback");
-        }
+        });
     }
 }
 

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/physics/ColliderPointer.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/physics/SpatialGrid.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -28,13 +29,7 @@ Runtime* Runtime::Current() {
 
 template <class F>
 void Runtime::Guard(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(e.what());
-    } catch (...) {
-        Log::Error("Unknown error in a component hook");
-    }
+    GuardedCall("a component hook", std::forward<F>(f));
 }
 
 // ---- objects ----------------------------------------------------------------------------------
@@ -306,15 +301,7 @@ void Runtime::Step() {
     size_t n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_live) {
-            try {
-                c->Update();
-            } catch (const std::exception& e) {
-                Log::Error(e.what());
-            } catch (...) {
-                Log::Error("Unknown error in a component hook");
-            }
-        }
+        if (c && c->_started && c->_live) Guard([c] { c->Update(); });
     }
     _tasks.RunFrame(_deltaTime, _unscaledDeltaTime);
     RunSystems(FramePhase::AfterTasks);

@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

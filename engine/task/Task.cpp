@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -83,14 +84,7 @@ bool TaskScheduler::IsLive(std::coroutine_handle<> h) {
 }
 
 void LogUnobservedTaskError(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const OperationCanceledError&) {
-    } catch (const std::exception& ex) {
-        Log::Error(ex.what());
-    } catch (...) {
-        Log::Error("Unknown error in a task");
-    }
+    if (!IsCancellation(e)) LogError(e, "a task");
 }
 
 void NextFrameAwaiter::await_suspend(std::coroutine_handle<> h) const {
@@ -153,11 +147,7 @@ void TaskScheduler::PostWaitUntil(std::coroutine_handle<> h, std::function<bool(
 void TaskScheduler::Resume(std::coroutine_handle<> h) {
     if (!IsLive(h)) return;
     // A coroutine's own errors are stored in its task; this guards the loop against the rest.
-    try {
-        h.resume();
-    } catch (const std::exception& e) {
-        Log::Error(e.what());
-    }
+    GuardedCall("a task", [&] { h.resume(); });
 }
 
 void TaskScheduler::DrainReady() {
@@ -190,12 +180,7 @@ void TaskScheduler::RunFrame(double scaledDelta, double unscaledDelta) {
     for (auto& w : waits) {
         bool done = true;
         if (!w.token.IsCancellationRequested()) {
-            try {
-                done = w.predicate();
-            } catch (const std::exception& e) {
-                Log::Error(e.what());
-                done = false;
-            }
+            if (!GuardedCall("a wait condition", [&] { done = w.predicate(); })) done = false;
         }
         if (done)
             _ready.push_back(w.handle);

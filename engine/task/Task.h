@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

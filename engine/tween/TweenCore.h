@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Ease.h"
 

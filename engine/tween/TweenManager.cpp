@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 
@@ -70,13 +71,14 @@ void TweenManager::Update(double scaledDelta, double unscaledDelta) {
             t->MarkKilled(false);
             continue;
         }
-        try {
-            t->Goto(t->elapsed + (t->unscaled ? unscaledDelta : scaledDelta));
-            if (t->complete && t->autoKill) t->MarkKilled(true);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[Tween] ") + e.what());
-            t->MarkKilled(false);
-        }
+        const bool ok = GuardedCall(
+            "a tween",
+            [&] {
+                t->Goto(t->elapsed + (t->unscaled ? unscaledDelta : scaledDelta));
+                if (t->complete && t->autoKill) t->MarkKilled(true);
+            },
+            "[Tween] ");
+        if (!ok) t->MarkKilled(false);
     }
     _updating = false;
     Compact();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
@@ -26,13 +27,7 @@ std::vector<SceneObject*> Chain(SceneObject* o) {
 }  // namespace
 
 void EventSystem::Guarded(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(e.what());
-    } catch (...) {
-        Log::Error("Unknown error in a pointer handler");
-    }
+    GuardedCall("a pointer handler", fn);
 }
 
 void EventSystem::Awake() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

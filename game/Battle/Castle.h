@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

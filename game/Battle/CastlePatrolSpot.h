@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class SceneObject;

@@ -271,7 +271,7 @@ void GM::KillEnemy() {
     }
     RefreshSilder();
     Manager_UI* ui = UIMgr();
-    Manager_Signal* bus = ui && ui->SignalMgr ? ui->SignalMgr : SignalMgr();
+    Manager_Signal* bus = ui && ui->SignalMgr ? ui->SignalMgr.Get() : SignalMgr();
     if (bus) {
         bus->Fire(Signal_TaskProgress(DailyTaskType::KillEnermy));
         bus->Fire(Signal_MainTaskProgress(MainTaskType::KillEnermy));
@@ -344,7 +344,7 @@ engine::Task<void> GM::WinSequence(engine::Ref<GM> self) {
         }
         save->SaveData(true);
     }
-    Manager_Signal* bus = ui && ui->SignalMgr ? ui->SignalMgr : gm.SignalMgr();
+    Manager_Signal* bus = ui && ui->SignalMgr ? ui->SignalMgr.Get() : gm.SignalMgr();
     if (bus) {
         bus->Fire(Signal_TaskProgress(DailyTaskType::Battle));
         bus->Fire(Signal_MainTaskProgress(MainTaskType::LevelCompleted));

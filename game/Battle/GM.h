@@ -6,8 +6,8 @@
 
 #include "JQ/Constants/GameEnums.h"
 #include "JQ/SpecData/RewardData.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
 

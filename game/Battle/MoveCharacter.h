@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/physics/IColliderMouseHandler.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class AudioClip;

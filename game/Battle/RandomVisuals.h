@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class Animator;

@@ -7,9 +7,9 @@
 #include "JQ/SpecData/PetBuffData.h"
 #include "JQ/SpecData/Role.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/physics/IColliderMouseHandler.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 
 namespace JQ {

@@ -46,7 +46,7 @@ const SpecData* Spec() {
 
 void FireOnHub(const Signal_MainTaskProgress& s) {
     auto* ui = Managers::Get<Manager_UI>();
-    Manager_Signal* bus = ui && ui->SignalMgr ? ui->SignalMgr : Managers::Get<Manager_Signal>();
+    Manager_Signal* bus = ui && ui->SignalMgr ? ui->SignalMgr.Get() : Managers::Get<Manager_Signal>();
     if (bus) bus->Fire(s);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class CircleCollider2D;

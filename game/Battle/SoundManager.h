@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class AudioSource;
@@ -24,7 +24,7 @@ public:
 
     engine::Ref<engine::AudioSource> sfxSource;
     engine::Ref<engine::AudioSource> musicSource;
-    Manager_Save* manager_Save = nullptr;
+    engine::Ref<Manager_Save> manager_Save;
     // Kept for the hub's own use; clip lookups go straight to the resource registry it leads to.
     engine::Ref<Manager_UI> manager_Ui;
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "JQ/SpecData/Role.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class Text;

@@ -5,8 +5,8 @@
 #include "JQ/Constants/GameEnums.h"
 #include "JQ/SpecData/LevelData.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
 

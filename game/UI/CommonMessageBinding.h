@@ -4,7 +4,7 @@
 #include "JQ/Expansion/Expansion_Transform.h"
 #include "UI/CommonMessage.h"
 #include "UI/PopupSound.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -23,7 +23,7 @@ void LevelItem::Init(int chapter, int level) {
     _chapter = chapter;
     _level = level;
     Manager_UI* ui = Managers::Get<Manager_UI>();
-    Manager_Save* save = ui ? ui->SaveMgr : nullptr;
+    Manager_Save* save = ui ? ui->SaveMgr.Get() : nullptr;
     if (!save) return;
     const Save& s = save->Save;
     LevelCellState cell = LevelMapModel::Cell(chapter, level, s.LastChapterIndex, s.LastLevelIndex,
@@ -43,7 +43,7 @@ void LevelItem::Init(int chapter, int level) {
 void LevelItem::OnClick() {
     Manager_UI::PlayEffect("Button");
     Manager_UI* ui = Managers::Get<Manager_UI>();
-    Manager_Save* save = ui ? ui->SaveMgr : nullptr;
+    Manager_Save* save = ui ? ui->SaveMgr.Get() : nullptr;
     if (!save) return;
     if (!LevelMapModel::IsPlayable(_chapter, _level, save->Save.LastChapterIndex, save->Save.LastLevelIndex))
         return;

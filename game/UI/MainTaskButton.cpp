@@ -78,7 +78,7 @@ std::string MainTaskButton::GetIcon(const MainTaskMessage& message) {
 
 void MainTaskButton::Init() {
     Manager_UI* ui = Managers::Get<Manager_UI>();
-    Manager_Save* save = ui ? ui->SaveMgr : nullptr;
+    Manager_Save* save = ui ? ui->SaveMgr.Get() : nullptr;
     if (!save || save->Save.MainTaskIndex >= MainTaskCount(ui) || !save->Save.MainTaskSaveData) {
         GetSceneObject()->SetActive(false);
         return;
@@ -105,7 +105,7 @@ void MainTaskButton::Init() {
 void MainTaskButton::OnClick() {
     Manager_UI::PlayEffect("Button");
     Manager_UI* ui = Managers::Get<Manager_UI>();
-    Manager_Save* save = ui ? ui->SaveMgr : nullptr;
+    Manager_Save* save = ui ? ui->SaveMgr.Get() : nullptr;
     if (!save || !ui->DataMg || save->Save.MainTaskIndex >= MainTaskCount(ui) || !save->Save.MainTaskSaveData)
         return;
     std::optional<MainTaskMessage> message = ui->DataMg->GetMainTaskMessage(save->Save.MainTaskSaveData->Id);

@@ -1,7 +1,7 @@
 #pragma once
 #include "JQ/Constants/GameEnums.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class Image;

@@ -267,7 +267,7 @@ void Popup_LevelReady::OnClick_Sweep() {
     message.CloseCallBack = fly;
     ui->ShowReward(message);
 
-    if (Manager_Signal* bus = ui->SignalMgr) {
+    if (Manager_Signal* bus = ui->SignalMgr.Get()) {
         bus->Fire(Signal_TaskProgress(DailyTaskType::Battle));
         bus->Fire(Signal_MainTaskProgress(MainTaskType::Sweep));
     }

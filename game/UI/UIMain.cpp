@@ -4,6 +4,7 @@
 #include "JQ/Managers/Manager_Notificaion.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
+#include "JQ/Managers/Manager_Task.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Notification.h"
 #include "JQ/Managers/Scene/Manager_FloatText.h"
@@ -22,7 +23,7 @@ Manager_UI* UIMain::Hub() const {
 HomeModel UIMain::Model() const {
     Manager_UI* ui = Hub();
     if (!ui) return HomeModel(nullptr, nullptr, nullptr);
-    return HomeModel(ui->DataMg, ui->SaveMgr, ui->TaskMgr);
+    return HomeModel(ui->DataMg.Get(), ui->SaveMgr.Get(), ui->TaskMgr.Get());
 }
 
 void UIMain::SetActive(engine::SceneObject* obj, bool active) {
@@ -80,7 +81,7 @@ void UIMain::SetUp() {
     SetActive(wheelUnLockObj.Get(), wheel);
     SetActive(wheelLockObj.Get(), !wheel);
 
-    if (Manager_Signal* bus = ui->SignalMgr) {
+    if (Manager_Signal* bus = ui->SignalMgr.Get()) {
         bus->Subscribe(this, &UIMain::OnSignal_WheelCountChange);
         bus->Subscribe(this, &UIMain::OnSignal_SevenDayRefresh);
         bus->Subscribe(this, &UIMain::OnSignal_TrainRefresh);
@@ -90,7 +91,7 @@ void UIMain::SetUp() {
 
 void UIMain::OnDestroy() {
     Manager_UI* ui = Hub();
-    Manager_Signal* bus = ui ? ui->SignalMgr : Managers::Get<Manager_Signal>();
+    Manager_Signal* bus = ui ? ui->SignalMgr.Get() : Managers::Get<Manager_Signal>();
     if (!bus) return;
     bus->Unsubscribe(this, &UIMain::OnSignal_WheelCountChange);
     bus->Unsubscribe(this, &UIMain::OnSignal_DailyTaskRefresh);
@@ -123,7 +124,7 @@ void UIMain::Refresh(HomeFeature feature, engine::SkeletonAnimation* skeleton,
 
 void UIMain::Seen(HomeFeature feature) {
     Manager_UI* ui = Hub();
-    Manager_Signal* bus = ui ? ui->SignalMgr : nullptr;
+    Manager_Signal* bus = ui ? ui->SignalMgr.Get() : nullptr;
     switch (feature) {
         case HomeFeature::DailyTask:
             OnSignal_DailyTaskRefresh(Signal_DailyTaskRefresh());

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Object.h"
 
 namespace JQ {
 namespace Expansion {

@@ -3,10 +3,10 @@
 namespace JQ {
 namespace Expansion {
 
-Manager_Signal* _signal = nullptr;
+engine::Ref<Manager_Signal> _signal;
 
 void ForgetSignalBus(Manager_Signal* bus) {
-    if (_signal == bus) _signal = nullptr;
+    if (_signal.Get() == bus) _signal.Reset();
 }
 
 }  // namespace Expansion

@@ -5,16 +5,17 @@
 namespace JQ {
 namespace Expansion {
 
-// The bus found on first use; looked up again while none is registered.
-extern Manager_Signal* _signal;
+// The bus found on first use; looked up again while none is registered. Weak, so it reads as
+// empty once the bus is gone.
+extern engine::Ref<Manager_Signal> _signal;
 
-// Called by the bus as it goes away, so the cache never outlives it.
+// Drops the cached bus when it is this one (a test replacing the bus it registered).
 void ForgetSignalBus(Manager_Signal* bus);
 
 template <class T>
 void Fire(T signal) {
     if (!_signal) _signal = Managers::Get<Manager_Signal>();
-    if (_signal) _signal->Fire<T>(std::move(signal));
+    if (Manager_Signal* bus = _signal.Get()) bus->Fire<T>(std::move(signal));
 }
 
 }  // namespace Expansion

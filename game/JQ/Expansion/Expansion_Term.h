@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 #include "engine/text/FormatArg.h"
 
 namespace JQ {

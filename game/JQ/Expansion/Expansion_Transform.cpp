@@ -308,19 +308,19 @@ template <class S>
 engine::Task<void> RunNextFrame(std::shared_ptr<PopupWait> wait) {
     co_await engine::NextFrame();
     if (Manager_Signal* bus = Managers::Get<Manager_Signal>())
-        bus->Unsubscribe<S>(HandlerToken::Explicit(wait.get()));
+        bus->Unsubscribe<S>(engine::ListenerKey::Named(wait.get(), "PopupWait"));
     if (wait->action) wait->action();
 }
 
 template <class S>
 void WaitPopup(std::function<void()> action, std::string name) {
-    Manager_Signal* bus = _signal ? _signal : Managers::Get<Manager_Signal>();
+    Manager_Signal* bus = _signal ? _signal.Get() : Managers::Get<Manager_Signal>();
     if (!bus) {
         engine::Log::Warning("[Expansion] No signal bus to wait for a popup on");
         return;
     }
     auto wait = std::make_shared<PopupWait>(PopupWait{std::move(action), std::move(name)});
-    bus->Subscribe<S>(HandlerToken::Explicit(wait.get()), [wait](const S& s) {
+    bus->Subscribe<S>(engine::ListenerKey::Named(wait.get(), "PopupWait"), [wait](const S& s) {
         // Two signals in one frame still run the action once.
         if (wait->fired || !(wait->name.empty() || s.value == wait->name)) return;
         wait->fired = true;

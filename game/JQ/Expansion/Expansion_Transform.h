@@ -8,9 +8,9 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture2D.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 

@@ -32,14 +32,12 @@ void CountdownInfo::Completed() {
     _isCompleted = true;
     // A handler may change the list; this call goes to the handlers attached now.
     auto handlers = _onCompleted;
-    for (auto& h : handlers)
-        if (h) h();
+    for (auto& h : handlers) h.Invoke();
 }
 
 void CountdownInfo::Update(int32_t seconds) {
     auto handlers = _onUpdate;
-    for (auto& h : handlers)
-        if (h) h(seconds);
+    for (auto& h : handlers) h.Invoke(seconds);
 }
 
 double CountdownInfo::RemainingSeconds(const engine::DateTime& now, const engine::DateTime& utcNow) const {

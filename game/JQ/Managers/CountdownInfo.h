@@ -3,17 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "JQ/Expansion/KeyedAction.h"
 #include "JQ/Managers/ListenerStatus.h"
+#include "engine/core/ListenerKey.h"
 #include "engine/text/DateTime.h"
 
 namespace JQ {
 
-// One named countdown to a wall-clock end time.
+// One named countdown to a wall-clock end time. Countdowns outlive screens, so a handler whose
+// owner is gone is skipped rather than called.
 class CountdownInfo {
 public:
-    using UpdateHandler = KeyedAction<int32_t>;
-    using CompletedHandler = KeyedAction<>;
+    using UpdateHandler = engine::Listener<int32_t>;
+    using CompletedHandler = engine::Listener<>;
 
     CountdownInfo(std::string id, engine::DateTime endTime, bool isUtc, bool canDestory);
     // End time from whole seconds since 1970-01-01 UTC.

@@ -35,7 +35,7 @@ void JQ_Inspector::Awake() {
 
     auto add = [this](IManager* m) {
         Managers::Add(m);
-        _registered.push_back(m);
+        _registered.emplace_back(m);
     };
     // Registration order is load-bearing: it is the order of every lifecycle walk, and a
     // constructor may look up any manager registered before it.
@@ -60,33 +60,38 @@ void JQ_Inspector::Awake() {
 
     _managers = Managers::GetAll();
     _hasManagers = true;
-    for (auto* m : _managers) m->InAwake();
+    Walk<&IManager::InAwake>();
     Wired(soundManager, "soundManager")->Init(Managers::Get<Manager_Save>(), Managers::Get<Manager_UI>());
 }
 
+template <void (IManager::*Step)()>
+void JQ_Inspector::Walk() {
+    // A failing step ends the walk; the runtime's hook guard logs it.
+    for (const ManagerHandle& handle : _managers)
+        if (IManager* m = handle.Get()) (m->*Step)();
+}
+
 void JQ_Inspector::Start() {
-    for (auto* m : _managers) m->InStart();
+    Walk<&IManager::InStart>();
     NativeBridge::Instance()->Initialize(ui.Get());
 }
 
 void JQ_Inspector::Update() {
-    for (auto* m : _managers) m->InUpdate();
+    Walk<&IManager::InUpdate>();
 }
 
 void JQ_Inspector::OnDestroy() {
-    for (auto* m : _managers) m->InDestroy();
+    Walk<&IManager::InDestroy>();
 }
 
 void JQ_Inspector::OnApplicationQuit() {
-    for (auto* m : _managers) m->InQuit();
+    Walk<&IManager::InQuit>();
 }
 
 JQ_Inspector::~JQ_Inspector() {
-    // The registry must not point at managers that are gone (tests start many games in one
-    // process); entries another root replaced meanwhile are left alone.
-    // Scene-wired managers live on child objects, which are freed before this component, so the
-    // entries are matched by address only.
-    for (auto* m : _registered) Managers::RemoveInstance(m);
+    // The registry's entries are weak, so none can outlive its manager; this only tidies them
+    // (tests start many games in one process). Entries another root replaced are left alone.
+    for (const ManagerHandle& m : _registered) Managers::RemoveInstance(m);
     while (!_owned.empty()) _owned.pop_back();
 }
 

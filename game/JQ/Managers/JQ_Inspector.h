@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JQ/Managers/IManager.h"
+#include "JQ/Managers/Managers.h"
 #include "engine/scene/Component.h"
 
 namespace JQ {
@@ -41,7 +42,8 @@ public:
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
-    const std::vector<IManager*>& GetManagers() const { return _managers; }
+    // Weak: a manager destroyed under the root is skipped by the walks.
+    const std::vector<ManagerHandle>& GetManagers() const { return _managers; }
     bool HasManagerList() const { return _hasManagers; }
 
 private:
@@ -61,11 +63,14 @@ private:
         return raw;
     }
 
-    std::vector<IManager*> _managers;
+    template <void (IManager::*Step)()>
+    void Walk();
+
+    std::vector<ManagerHandle> _managers;
     bool _hasManagers = false;
     // Managers the root built itself (the rest are scene components). Freed newest first.
     std::vector<std::unique_ptr<IManager>> _owned;
-    std::vector<IManager*> _registered;
+    std::vector<ManagerHandle> _registered;
 
 public:
     ~JQ_Inspector() override;

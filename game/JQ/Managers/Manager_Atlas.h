@@ -23,7 +23,7 @@ public:
 };
 
 // Interface sprites by name, from the common sprite sheet.
-class Manager_Atlas : public IManager {
+class Manager_Atlas : public engine::Object, public IManager {
 public:
     static inline const std::string CommonAtlas = "CommonAtlas";
 
@@ -51,7 +51,7 @@ private:
     std::map<std::string, std::vector<const engine::Sprite*>> _atlasMap;
     // Keeps every sheet given to Init alive, so the sprite pointers above stay valid.
     std::vector<std::shared_ptr<const engine::SpriteSheet>> _sheets;
-    Manager_ResourceAsset* _resAssetMg;
+    engine::Ref<Manager_ResourceAsset> _resAssetMg;
 };
 
 }  // namespace JQ

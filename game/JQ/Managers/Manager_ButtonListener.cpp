@@ -3,7 +3,7 @@
 namespace JQ {
 
 void Manager_ButtonListener::Add(const std::string& eventID, const Action& action, bool needUpdateCode) {
-    const HandlerToken& code = action.Token();
+    const engine::ListenerKey& code = action.Key();
     auto known = _hashCodeDictionary.find(eventID);
     if (known == _hashCodeDictionary.end()) {
         _hashCodeDictionary[eventID] = code;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "JQ/Managers/Manager_Time.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace JQ {
@@ -116,26 +117,24 @@ void Manager_Countdown::Tick() {
     for (size_t i = 0; i < _activeInfos.size(); ++i) {
         InfoPtr info = _activeInfos[i];
         // One failing handler must not stop the other countdowns, nor the ticking.
-        try {
+        engine::GuardedCall("a countdown handler", [&] {
             if (info->CanDestory() && info->IsCompleted()) {
                 MarkForDropping(info);
                 marked = true;
-                continue;
+                return;
             }
             double remaining = info->RemainingSeconds(_now, _utcNow);
             if (remaining >= 0) {
                 info->Update(WholeSeconds(remaining));
-                continue;
+                return;
             }
-            if (info->IsCompleted()) continue;
+            if (info->IsCompleted()) return;
             info->Completed();
             if (info->CanDestory()) {
                 MarkForDropping(info);
                 marked = true;
             }
-        } catch (const std::exception& e) {
-            engine::Log::Error(e.what());
-        }
+        });
     }
     if (!marked) return;
     std::lock_guard lock(_locked);

@@ -13,7 +13,7 @@ namespace JQ {
 
 // Named countdowns that outlive screens. Once per scaled second each is told its remaining
 // whole seconds, and its completion is reported once.
-class Manager_Countdown : public IManager {
+class Manager_Countdown : public engine::Object, public IManager {
 public:
     using InfoPtr = std::shared_ptr<CountdownInfo>;
 

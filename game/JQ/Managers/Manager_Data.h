@@ -24,7 +24,7 @@ struct ChapterAndLevel {
 // nullptr where there is nothing; the records live as long as the manager and never change.
 class Manager_ResourceAsset;
 
-class Manager_Data : public IManager {
+class Manager_Data : public engine::Object, public IManager {
 public:
     // Gives the document's text, or nothing when there is no such asset.
     using TextLoader = std::function<std::optional<std::string>()>;

@@ -15,7 +15,7 @@ class Manager_Signal;
 
 // Guided steps per trigger, run one after another when the trigger's signal arrives; a step that
 // asks to be waited for holds the walk until it reports completion.
-class Manager_Force : public IManager {
+class Manager_Force : public engine::Object, public IManager {
 public:
     explicit Manager_Force(Manager_Signal* signal);
     ~Manager_Force() override;
@@ -44,7 +44,7 @@ private:
     void OnForceTrigger(const Signal_ForceTrigger& signal);
     static engine::Task<void> Process(std::shared_ptr<State> state, ForceTrigger trigger);
 
-    Manager_Signal* _signal;
+    engine::Ref<Manager_Signal> _signal;
     std::shared_ptr<State> _state = std::make_shared<State>();
     bool _disposed = false;
 };

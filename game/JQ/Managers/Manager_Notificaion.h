@@ -9,7 +9,7 @@
 namespace JQ {
 
 // The red-dot tree: nodes addressed by "/"-joined paths below "root".
-class Manager_Notificaion : public IManager {
+class Manager_Notificaion : public engine::Object, public IManager {
 public:
     Manager_Notificaion();
 

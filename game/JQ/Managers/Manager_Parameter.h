@@ -4,6 +4,6 @@
 namespace JQ {
 
 // Holds no state yet; registered so the UI hub can keep a reference to it.
-class Manager_Parameter : public IManager {};
+class Manager_Parameter : public engine::Object, public IManager {};
 
 }  // namespace JQ

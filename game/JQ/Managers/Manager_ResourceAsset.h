@@ -12,7 +12,7 @@ namespace JQ {
 // The resource registry: every entry of every resource record, indexed by id and by category
 // and id. Lookups return the first asset of an entry; an asset of another kind than asked for
 // raises engine::InvalidCastError.
-class Manager_ResourceAsset : public IManager {
+class Manager_ResourceAsset : public engine::Object, public IManager {
 public:
     // Where the records live, under assets/.
     static inline const std::string ResourceFolder = "data/resources";

@@ -10,7 +10,7 @@ namespace JQ {
 
 // Counts an experience-style number up in small steps so a text and a bar can follow it; the
 // level form carries the overflow into the next levels. Steps wait on scaled time.
-class Manager_Roll : public IManager {
+class Manager_Roll : public engine::Object, public IManager {
 public:
     using LevelExp = std::function<int32_t(int32_t)>;
     using LevelAction = std::function<void(int32_t)>;

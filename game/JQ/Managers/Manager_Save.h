@@ -26,7 +26,7 @@ struct MainTaskMessage;
 // The player's progress is never thrown away: a stored save that cannot be read is copied to
 // "SaveData_Corrupt_<local time>" before a new player starts, and the record is written only
 // whole, in one committed store transaction.
-class Manager_Save : public IManager {
+class Manager_Save : public engine::Object, public IManager {
 public:
     static constexpr const char* SAVE_KEY = "SaveData";
     static constexpr const char* CORRUPT_KEY_PREFIX = "SaveData_Corrupt_";
@@ -136,8 +136,8 @@ private:
     float _saveDelay = 1.0f;
     bool _saveLater = false;
     std::unique_ptr<engine::CancellationTokenSource> _saveCts;
-    Manager_Signal* _signalMg = nullptr;
-    Manager_Data* _dataMg = nullptr;
+    engine::Ref<Manager_Signal> _signalMg;
+    engine::Ref<Manager_Data> _dataMg;
 };
 
 }  // namespace JQ

@@ -4,26 +4,19 @@
 
 #include <algorithm>
 
-#include "JQ/Expansion/Expansion_Signal.h"
+#include "engine/core/Guard.h"
 
 namespace JQ {
 
-Manager_Signal::~Manager_Signal() {
-    Expansion::ForgetSignalBus(this);
-}
-
-void Manager_Signal::SubscribeInternal(std::type_index type, Content wrapper, HandlerToken token,
-                                       int priority, engine::Object* owner) {
+void Manager_Signal::SubscribeInternal(std::type_index type, Content wrapper, engine::ListenerKey token,
+                                       int priority) {
     Table& table = _subscribeMap[type];
     SubscriptionId id{type, token};
     if (table.index.count(id)) return;
     SubscriptionItem item;
     item.priority = priority;
     item.content = std::make_shared<const Content>(std::move(wrapper));
-    if (owner) {
-        item.owner = engine::Ref<engine::Object>(owner);
-        item.hasOwner = true;
-    }
+    item.key = std::move(token);
     size_t slot;
     if (!table.freeSlots.empty()) {
         slot = table.freeSlots.back();
@@ -33,10 +26,10 @@ void Manager_Signal::SubscribeInternal(std::type_index type, Content wrapper, Ha
         slot = table.slots.size();
         table.slots.emplace_back(std::in_place, id, std::move(item));
     }
-    table.index.emplace(id, slot);
+    if (id._token.IsSet()) table.index.emplace(id, slot);
 }
 
-void Manager_Signal::UnsubscribeInternal(std::type_index type, HandlerToken token,
+void Manager_Signal::UnsubscribeInternal(std::type_index type, const engine::ListenerKey& token,
                                          const std::string& typeName) {
     auto it = _subscribeMap.find(type);
     if (it == _subscribeMap.end()) return;
@@ -54,22 +47,17 @@ void Manager_Signal::UnsubscribeInternal(std::type_index type, HandlerToken toke
 
 size_t Manager_Signal::SubscriberCount(std::type_index type) const {
     auto it = _subscribeMap.find(type);
-    return it == _subscribeMap.end() ? 0 : it->second.index.size();
+    if (it == _subscribeMap.end()) return 0;
+    return it->second.slots.size() - it->second.freeSlots.size();
 }
 
 namespace {
 bool Gone(const Manager_Signal::SubscriptionItem& item) {
-    return item.hasOwner && !item.owner;
+    return !item.key.OwnerAlive();
 }
 
 std::string MessageOf(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "Unknown error in a signal handler";
-    }
+    return engine::ErrorMessage(e, "a signal handler");
 }
 }  // namespace
 
@@ -78,7 +66,7 @@ engine::Task<void> Manager_Signal::FireAsync(std::type_index type, std::shared_p
     if (it == _subscribeMap.end()) return engine::Task<void>::CompletedTask();
     // Snapshot in table order; later changes to the table do not touch this delivery.
     std::vector<SubscriptionItem> items;
-    items.reserve(it->second.index.size());
+    items.reserve(it->second.slots.size());
     for (auto& slot : it->second.slots)
         if (slot) items.push_back(slot->second);
     std::stable_sort(items.begin(), items.end(), [](const SubscriptionItem& a, const SubscriptionItem& b) {

@@ -10,99 +10,96 @@
 #include <vector>
 
 #include "JQ/Constants/Signal.h"
-#include "JQ/Expansion/HandlerToken.h"
 #include "JQ/Managers/IManager.h"
+#include "engine/core/ListenerKey.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Object.h"
 #include "engine/task/Task.h"
 
 namespace JQ {
 
 // The game's publish-subscribe channel. Handlers of exactly the fired class run in ascending
 // priority, each awaited before the next.
-class Manager_Signal : public IManager {
+class Manager_Signal : public engine::Object, public IManager {
 public:
     using Content = std::function<engine::Task<void>(const Signal<>&)>;
 
     struct SubscriptionItem {
         int priority = 0;
         std::shared_ptr<const Content> content;
-        // Set when the subscriber is a scene object or component: a delivery skips it once gone.
-        engine::Ref<engine::Object> owner;
-        bool hasOwner = false;
+        // The subscriber's key: a delivery skips the handler once its owner is gone.
+        engine::ListenerKey key;
     };
 
     struct SubscriptionId {
         std::type_index _name;
-        HandlerToken _token;
+        engine::ListenerKey _token;
         bool operator==(const SubscriptionId& o) const { return _name == o._name && _token == o._token; }
     };
 
     Manager_Signal() = default;
-    ~Manager_Signal() override;
 
     // Member handler taking the signal.
     template <class T, class C>
     void Subscribe(C* target, void (C::*method)(const T&), int priority = 0) {
         SubscribeInternal(typeid(T), Wrap<T>([target, method](const T& s) { (target->*method)(s); }),
-                          HandlerToken::Member(target, method), priority, OwnerOf(target));
+                          engine::ListenerKey::Member(target, method), priority);
     }
     // Member handler ignoring the signal's content.
     template <class T, class C>
     void Subscribe(C* target, void (C::*method)(), int priority = 0) {
         SubscribeInternal(typeid(T), Wrap<T>([target, method](const T&) { (target->*method)(); }),
-                          HandlerToken::Member(target, method), priority, OwnerOf(target));
+                          engine::ListenerKey::Member(target, method), priority);
     }
     template <class T>
     void Subscribe(void (*fn)(const T&), int priority = 0) {
-        SubscribeInternal(typeid(T), Wrap<T>([fn](const T& s) { fn(s); }), HandlerToken::Function(fn),
-                          priority, {});
+        SubscribeInternal(typeid(T), Wrap<T>([fn](const T& s) { fn(s); }), engine::ListenerKey::Function(fn),
+                          priority);
     }
+    // A lambda under a key chosen by its owner (engine::ListenerKey::Named).
     template <class T>
-    void Subscribe(HandlerToken token, std::function<void(const T&)> fn, int priority = 0,
-                   engine::Object* owner = nullptr) {
-        SubscribeInternal(typeid(T), Wrap<T>(std::move(fn)), token, priority, owner);
+    void Subscribe(engine::ListenerKey token, std::function<void(const T&)> fn, int priority = 0) {
+        SubscribeInternal(typeid(T), Wrap<T>(std::move(fn)), std::move(token), priority);
     }
     template <class T, class C>
     void SubscribeAsync(C* target, engine::Task<void> (C::*method)(const T&), int priority = 0) {
         SubscribeInternal(typeid(T),
                           WrapAsync<T>([target, method](const T& s) { return (target->*method)(s); }),
-                          HandlerToken::Member(target, method), priority, OwnerOf(target));
+                          engine::ListenerKey::Member(target, method), priority);
     }
     template <class T, class C>
     void SubscribeAsync(C* target, engine::Task<void> (C::*method)(), int priority = 0) {
         SubscribeInternal(typeid(T), WrapAsync<T>([target, method](const T&) { return (target->*method)(); }),
-                          HandlerToken::Member(target, method), priority, OwnerOf(target));
+                          engine::ListenerKey::Member(target, method), priority);
     }
     template <class T>
-    void SubscribeAsync(HandlerToken token, std::function<engine::Task<void>(const T&)> fn, int priority = 0,
-                        engine::Object* owner = nullptr) {
-        SubscribeInternal(typeid(T), WrapAsync<T>(std::move(fn)), token, priority, owner);
+    void SubscribeAsync(engine::ListenerKey token, std::function<engine::Task<void>(const T&)> fn,
+                        int priority = 0) {
+        SubscribeInternal(typeid(T), WrapAsync<T>(std::move(fn)), std::move(token), priority);
     }
 
     template <class T, class C>
     void Unsubscribe(C* target, void (C::*method)(const T&)) {
-        UnsubscribeInternal(typeid(T), HandlerToken::Member(target, method), TypeName<T>());
+        UnsubscribeInternal(typeid(T), engine::ListenerKey::Member(target, method), TypeName<T>());
     }
     template <class T, class C>
     void Unsubscribe(C* target, void (C::*method)()) {
-        UnsubscribeInternal(typeid(T), HandlerToken::Member(target, method), TypeName<T>());
+        UnsubscribeInternal(typeid(T), engine::ListenerKey::Member(target, method), TypeName<T>());
     }
     template <class T>
     void Unsubscribe(void (*fn)(const T&)) {
-        UnsubscribeInternal(typeid(T), HandlerToken::Function(fn), TypeName<T>());
+        UnsubscribeInternal(typeid(T), engine::ListenerKey::Function(fn), TypeName<T>());
     }
     template <class T>
-    void Unsubscribe(HandlerToken token) {
+    void Unsubscribe(const engine::ListenerKey& token) {
         UnsubscribeInternal(typeid(T), token, TypeName<T>());
     }
     template <class T, class C>
     void UnsubscribeAsync(C* target, engine::Task<void> (C::*method)(const T&)) {
-        UnsubscribeInternal(typeid(T), HandlerToken::Member(target, method), TypeName<T>());
+        UnsubscribeInternal(typeid(T), engine::ListenerKey::Member(target, method), TypeName<T>());
     }
     template <class T, class C>
     void UnsubscribeAsync(C* target, engine::Task<void> (C::*method)()) {
-        UnsubscribeInternal(typeid(T), HandlerToken::Member(target, method), TypeName<T>());
+        UnsubscribeInternal(typeid(T), engine::ListenerKey::Member(target, method), TypeName<T>());
     }
 
     // Deliver and do not wait; a handler's error is logged by the delivery, never thrown here.
@@ -117,9 +114,10 @@ public:
     }
 
     // Internal operations.
-    void SubscribeInternal(std::type_index type, Content wrapper, HandlerToken token, int priority,
-                           engine::Object* owner);
-    void UnsubscribeInternal(std::type_index type, HandlerToken token, const std::string& typeName);
+    // An anonymous key matches nothing: its subscription can be neither repeated nor removed.
+    void SubscribeInternal(std::type_index type, Content wrapper, engine::ListenerKey token, int priority);
+    void UnsubscribeInternal(std::type_index type, const engine::ListenerKey& token,
+                             const std::string& typeName);
     engine::Task<void> FireAsync(std::type_index type, std::shared_ptr<const Signal<>> signal);
 
     // Number of live subscriptions of a class (tests and diagnostics).
@@ -172,13 +170,6 @@ private:
         auto* t = dynamic_cast<const T*>(&s);
         if (!t) throw std::bad_cast();
         return *t;
-    }
-    template <class C>
-    static engine::Object* OwnerOf(C* target) {
-        if constexpr (std::is_base_of_v<engine::Object, C>)
-            return target;
-        else
-            return nullptr;
     }
     static engine::Task<void> ContinueDelivery(std::vector<SubscriptionItem> items, size_t next,
                                                engine::Task<void> pending,

@@ -12,7 +12,7 @@ namespace JQ {
 class UITag;
 
 // Scene objects listed under text keys by the tagged UI elements that carry them.
-class Manager_Tag : public IManager {
+class Manager_Tag : public engine::Object, public IManager {
 public:
     using List = std::vector<engine::Ref<engine::SceneObject>>;
 

@@ -10,7 +10,7 @@ class Manager_Save;
 
 // Turns task signals into daily and main task progress. Daily tasks advance only once they
 // are open; main tasks always do.
-class Manager_Task : public IManager {
+class Manager_Task : public engine::Object, public IManager {
 public:
     // Takes the bus, the configuration and the save from the registry.
     Manager_Task();
@@ -23,9 +23,10 @@ public:
     void OnSignal_TaskProgress(const Signal_TaskProgress& signal);
     void OnSignal_MainTaskProgress(const Signal_MainTaskProgress& signal);
 
-    Manager_Signal* signalMg = nullptr;
-    Manager_Data* DataMg = nullptr;
-    Manager_Save* SaveMg = nullptr;
+    // Weak: each reads as empty once its manager is gone.
+    engine::Ref<Manager_Signal> signalMg;
+    engine::Ref<Manager_Data> DataMg;
+    engine::Ref<Manager_Save> SaveMg;
 
 private:
     void AdvanceDaily(DailyTaskType type);

@@ -1,33 +1,55 @@
 #include "JQ/Managers/Managers.h"
 
+#include <stdexcept>
+
 namespace JQ {
 
-std::vector<std::pair<std::type_index, IManager*>>& Managers::Map() {
-    static std::vector<std::pair<std::type_index, IManager*>> managers;
+ManagerHandle::ManagerHandle(IManager* manager) : _manager(manager) {
+    if (!manager) return;
+    auto* object = dynamic_cast<engine::Object*>(manager);
+    if (!object) throw std::invalid_argument("[JQ] A manager must be an engine::Object");
+    _object = engine::Ref<engine::Object>(object);
+}
+
+IManager* ManagerHandle::operator->() const {
+    IManager* m = Get();
+    if (!m) throw engine::MissingReferenceError("The manager behind this handle has been destroyed");
+    return m;
+}
+
+std::vector<std::pair<std::type_index, ManagerHandle>>& Managers::Map() {
+    static std::vector<std::pair<std::type_index, ManagerHandle>> managers;
     return managers;
+}
+
+void Managers::DropGone() {
+    std::erase_if(Map(), [](const auto& entry) { return !entry.second; });
 }
 
 void Managers::Add(IManager* manager) {
     if (!manager) return;
+    ManagerHandle handle(manager);
+    DropGone();
     std::type_index key(typeid(*manager));
     for (auto& [k, m] : Map()) {
         if (k == key) {
-            m = manager;
+            m = handle;
             return;
         }
     }
-    Map().emplace_back(key, manager);
+    Map().emplace_back(key, handle);
 }
 
 IManager* Managers::Find(const std::type_info& type) {
     std::type_index key(type);
     for (auto& [k, m] : Map())
-        if (k == key) return m;
+        if (k == key) return m.Get();
     return nullptr;
 }
 
-std::vector<IManager*> Managers::GetAll() {
-    std::vector<IManager*> all;
+std::vector<ManagerHandle> Managers::GetAll() {
+    DropGone();
+    std::vector<ManagerHandle> all;
     all.reserve(Map().size());
     for (auto& [k, m] : Map()) all.push_back(m);
     return all;
@@ -45,8 +67,8 @@ void Managers::Remove(IManager* manager) {
     }
 }
 
-void Managers::RemoveInstance(const IManager* manager) {
-    std::erase_if(Map(), [manager](const auto& entry) { return entry.second == manager; });
+void Managers::RemoveInstance(const ManagerHandle& manager) {
+    std::erase_if(Map(), [&](const auto& entry) { return entry.second == manager; });
 }
 
 void Managers::RemoveAll() {

@@ -1,6 +1,6 @@
 #include "JQ/Managers/Notification.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Guard.h"
 
 namespace JQ {
 
@@ -14,13 +14,8 @@ Notification& Notification::SetValue(int32_t num) {
     if (Parent) Parent->Recount();
     // A snapshot: a listener may add or remove listeners.
     auto listeners = _onUpdateValue;
-    for (auto& [key, fn] : listeners) {
-        try {
-            fn(*this);
-        } catch (const std::exception& e) {
-            engine::Log::Error(e.what());
-        }
-    }
+    for (auto& listener : listeners)
+        engine::GuardedCall("a red-dot listener", [&] { listener.Invoke(*this); });
     return *this;
 }
 
@@ -35,7 +30,7 @@ void Notification::AddUpdateValueListener(engine::ListenerKey key, Listener list
 
 void Notification::RemoveUpdateValueListener(const engine::ListenerKey& key) {
     for (auto it = _onUpdateValue.rbegin(); it != _onUpdateValue.rend(); ++it)
-        if (it->first == key) {
+        if (it->Key() == key) {
             _onUpdateValue.erase(std::next(it).base());
             return;
         }

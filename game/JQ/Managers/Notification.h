@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "JQ/Managers/NotificationMessage.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/core/ListenerKey.h"
 
 namespace JQ {
 
@@ -35,7 +35,8 @@ public:
     // Replaces the message without telling anybody.
     Notification& SetMessage(NotificationType type, std::string message, int32_t order);
 
-    // The same key added twice is registered twice; a removal takes away the latest one.
+    // The same key added twice is registered twice; a removal takes away the latest one. A
+    // listener whose owner is gone is skipped.
     void AddUpdateValueListener(engine::ListenerKey key, Listener listener);
     void RemoveUpdateValueListener(const engine::ListenerKey& key);
     size_t UpdateValueListenerCount() const { return _onUpdateValue.size(); }
@@ -48,7 +49,7 @@ private:
     int32_t _number = 0;
     NotificationMessage _message{NotificationType::Red, "", 0};
     std::vector<Notification*> _children;
-    std::vector<std::pair<engine::ListenerKey, Listener>> _onUpdateValue;
+    std::vector<engine::Listener<Notification&>> _onUpdateValue;
 };
 
 }  // namespace JQ

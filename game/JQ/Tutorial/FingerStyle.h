@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 #include "engine/scene/SceneObject.h"
 
 namespace JQ {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 
 namespace engine {

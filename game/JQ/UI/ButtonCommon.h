@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class Button;
@@ -62,7 +62,7 @@ private:
     ButonColorState _state = ButonColorState::Green;
     std::function<void()> _onClick;
     std::function<void()> _onLock;
-    Manager_Atlas* _atlas;
+    engine::Ref<Manager_Atlas> _atlas;
 };
 
 }  // namespace JQ

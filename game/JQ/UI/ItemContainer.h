@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace JQ {
 

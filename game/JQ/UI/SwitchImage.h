@@ -1,8 +1,8 @@
 #pragma once
 #include "JQ/UI/SwitchT.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/resources/Sprite.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 
 namespace JQ {

@@ -3,7 +3,7 @@
 
 #include "JQ/UI/SwitchT.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
 namespace JQ {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class Button;

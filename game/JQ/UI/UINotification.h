@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 
 namespace JQ {
@@ -43,7 +43,7 @@ private:
     void Refresh(Notification& node);
 
     std::weak_ptr<Notification> notification;
-    Manager_Notificaion* _notificaion;
+    engine::Ref<Manager_Notificaion> _notificaion;
     bool _eventRegistered = false;
 };
 

@@ -5,8 +5,8 @@
 
 #include "JQ/UI/SelectItemState.h"
 #include "JQ/UI/UISelectItem.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/task/Task.h"
 
 namespace engine {

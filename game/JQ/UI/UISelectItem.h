@@ -4,8 +4,8 @@
 #include "JQ/UI/SelectItemState.h"
 #include "JQ/UI/SwitchImage.h"
 #include "JQ/UI/SwitchText.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 

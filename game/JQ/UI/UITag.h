@@ -29,7 +29,7 @@ public:
 private:
     void RemoveTag();
 
-    Manager_Tag* _tagMgr;
+    engine::Ref<Manager_Tag> _tagMgr;
 };
 
 }  // namespace JQ

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "JQ/UI/UISelectItem.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace JQ {
 

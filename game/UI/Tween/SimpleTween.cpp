@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -65,11 +66,9 @@ void SimpleTween::Update() {
     for (int32_t i = 0; i < length && i < static_cast<int32_t>(tweenObjects.size()); ++i) {
         auto t = tweenObjects[i];
         // One failing callback must not hold back the other tweens.
-        try {
+        engine::GuardedCall("a tween callback", [&] {
             if (t->builtInPass != _pass) t->Update(dt);
-        } catch (const std::exception& e) {
-            engine::Log::Error(e.what());
-        }
+        });
         if (t->IsFree()) freeInd = i;
     }
     _inPass = false;

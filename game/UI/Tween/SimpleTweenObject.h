@@ -5,7 +5,7 @@
 #include "UI/Tween/TweenCurves.h"
 #include "UI/Tween/TweenTypes.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class SceneObject;

@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> g_steps;
 
 // Registered before the root wakes, so it heads the root's list.
-class ProbeManager : public IManager {
+class ProbeManager : public engine::Object, public IManager {
 public:
     bool failUpdate = false;
     bool failStart = false;

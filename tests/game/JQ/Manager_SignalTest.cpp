@@ -112,7 +112,7 @@ TEST_F(SignalTest, FailingHandlerStopsThisFireOnlyAndIsLogged) {
 TEST_F(SignalTest, UnsubscribeLogsOnlyWhenTheClassHasATable) {
     LogCapture log;
     Listener a("a"), b("b");
-    bus.Unsubscribe<Signal_PopupShow>(HandlerToken::Explicit(&a));
+    bus.Unsubscribe<Signal_PopupShow>(engine::ListenerKey::Named(&a, "handler"));
     bus.Fire(Signal_PopupShow("nobody"));
     EXPECT_EQ(log.Entries().size(), 0u);
     bus.Subscribe<Signal_PopupHide>(&a, &Listener::OnHide);
@@ -154,11 +154,11 @@ TEST_F(SignalTest, AsyncHandlersAreAwaitedInTurn) {
     engine::Runtime rt;
     int step = 0;
     bus.SubscribeAsync<Signal_DailyRefresh>(
-        HandlerToken::Explicit(&step, 1),
+        engine::ListenerKey::Named(&step, "1"),
         std::function<engine::Task<void>(const Signal_DailyRefresh&)>(
             [&step](const Signal_DailyRefresh&) { return SlowHandler(&step); }));
     bus.Subscribe<Signal_DailyRefresh>(
-        HandlerToken::Explicit(&step, 2),
+        engine::ListenerKey::Named(&step, "2"),
         std::function<void(const Signal_DailyRefresh&)>([&step](const Signal_DailyRefresh&) { step *= 10; }));
     auto t = bus.FireAsync(Signal_DailyRefresh());
     EXPECT_FALSE(t.IsCompleted());
@@ -179,7 +179,7 @@ TEST_F(SignalTest, StaticFireFindsTheBusAndForgetsItWhenItGoes) {
         Expansion::Fire(Signal_PopupHide("x"));
         Managers::RemoveAll();
     }
-    EXPECT_EQ(Expansion::_signal, nullptr);
+    EXPECT_EQ(Expansion::_signal.Get(), nullptr);
     Expansion::Fire(Signal_PopupHide("after"));
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a:x"}));
 }

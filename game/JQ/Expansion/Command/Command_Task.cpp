@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace JQ {
@@ -13,10 +14,8 @@ void ReportTaskError(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const engine::OperationCanceledError&) {
         engine::Log::Info("Task cancelled");
-    } catch (const std::exception& e) {
-        engine::Log::Error(e.what());
     } catch (...) {
-        engine::Log::Error("Unknown error in a command's task");
+        engine::LogError(std::current_exception(), "a command's task");
     }
 }
 

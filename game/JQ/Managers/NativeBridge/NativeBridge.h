@@ -10,8 +10,8 @@
 #include "JQ/Managers/NativeBridge/IHostBridge.h"
 #include "JQ/Managers/NativeBridge/IUrlOpener.h"
 #include "JQ/Managers/NativeBridge/StaticEvent.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/task/Task.h"
 
 namespace JQ {

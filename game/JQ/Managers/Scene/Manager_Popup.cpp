@@ -22,6 +22,10 @@ std::string Manager_Popup::KeyName(PopupKey key) {
     return std::string(engine::EnumName(key));
 }
 
+Manager_ResourceAsset* Manager_Popup::ResourceAsset() const {
+    return _resourceAsset.Get();
+}
+
 Manager_Popup* Manager_Popup::Init(Manager_ResourceAsset* resourceAsset) {
     _resourceAsset = resourceAsset;
     _activeList.clear();

@@ -27,7 +27,7 @@ public:
 
     // Returns itself, so the root can register it in the same step.
     Manager_Popup* Init(Manager_ResourceAsset* resourceAsset);
-    Manager_ResourceAsset* ResourceAsset() const { return _resourceAsset; }
+    Manager_ResourceAsset* ResourceAsset() const;
 
     bool HasActiveCount() const { return !_activeList.empty(); }
 
@@ -73,7 +73,7 @@ private:
 
     std::vector<Entry> _activeList;
     std::vector<Entry> _inactiveList;
-    Manager_ResourceAsset* _resourceAsset = nullptr;
+    engine::Ref<Manager_ResourceAsset> _resourceAsset;
     // Bumped by every show, hide and removal of a key, so a hide that a later call overtook
     // leaves the popup alone when its animation ends.
     std::map<PopupKey, uint64_t> _serial;

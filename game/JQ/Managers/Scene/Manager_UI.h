@@ -65,17 +65,17 @@ public:
     // Where rewarded adverts come from; none means every advert counts as watched at once.
     std::shared_ptr<IAdProvider> adProvider;
 
-    // ---- managers, taken from the registry in InAwake
+    // ---- managers, taken from the registry in InAwake; weak, so each reads as empty once gone
     engine::Ref<Manager_Popup> PopupMg;
     engine::Ref<Manager_Pool> PoolMg;
-    Manager_Parameter* ParameterMg = nullptr;
+    engine::Ref<Manager_Parameter> ParameterMg;
     engine::Ref<Manager_FloatText> FloatTextMg;
-    Manager_Atlas* AtlasMg = nullptr;
-    Manager_Data* DataMg = nullptr;
-    Manager_Save* SaveMgr = nullptr;
-    Manager_Signal* SignalMgr = nullptr;
-    Manager_Task* TaskMgr = nullptr;
-    Manager_Notificaion* NotificaionMgr = nullptr;
+    engine::Ref<Manager_Atlas> AtlasMg;
+    engine::Ref<Manager_Data> DataMg;
+    engine::Ref<Manager_Save> SaveMgr;
+    engine::Ref<Manager_Signal> SignalMgr;
+    engine::Ref<Manager_Task> TaskMgr;
+    engine::Ref<Manager_Notificaion> NotificaionMgr;
 
     bool IsReturnLevelPopup = false;
     bool IsLoading = false;

@@ -20,26 +20,26 @@ struct HubSignals {
     std::vector<int32_t> idleMinutes;
 
     void Attach(Manager_Signal& bus) {
-        bus.Subscribe<Signal_EnergyTime>(HandlerToken::Explicit(this, 1), [this](const Signal_EnergyTime& s) {
-            energyTimes.push_back(s.value);
-        });
+        bus.Subscribe<Signal_EnergyTime>(
+            engine::ListenerKey::Named(this, "1"),
+            [this](const Signal_EnergyTime& s) { energyTimes.push_back(s.value); });
         bus.Subscribe<Signal_RefreshCurrency>(
-            HandlerToken::Explicit(this, 2),
+            engine::ListenerKey::Named(this, "2"),
             [this](const Signal_RefreshCurrency& s) { refreshed.push_back(s.value); });
         bus.Subscribe<Signal_AdCountReset>(
-            HandlerToken::Explicit(this, 3),
+            engine::ListenerKey::Named(this, "3"),
             [this](const Signal_AdCountReset&) { names.push_back("AdCountReset"); });
         bus.Subscribe<Signal_WheelCountChange>(
-            HandlerToken::Explicit(this, 4),
+            engine::ListenerKey::Named(this, "4"),
             [this](const Signal_WheelCountChange&) { names.push_back("WheelCountChange"); });
         bus.Subscribe<Signal_DailyRefresh>(
-            HandlerToken::Explicit(this, 5),
+            engine::ListenerKey::Named(this, "5"),
             [this](const Signal_DailyRefresh&) { names.push_back("DailyRefresh"); });
         bus.Subscribe<Signal_SevenDayRefresh>(
-            HandlerToken::Explicit(this, 6),
+            engine::ListenerKey::Named(this, "6"),
             [this](const Signal_SevenDayRefresh&) { names.push_back("SevenDayRefresh"); });
         bus.Subscribe<Signal_IdleRefresh>(
-            HandlerToken::Explicit(this, 7),
+            engine::ListenerKey::Named(this, "7"),
             [this](const Signal_IdleRefresh& s) { idleMinutes.push_back(s.Minutes); });
     }
     void Clear() {

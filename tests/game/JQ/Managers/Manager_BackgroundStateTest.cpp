@@ -18,16 +18,16 @@ protected:
     void SetUp() override {
         Managers::RemoveAll();
         Managers::Add(&bus);
-        Record<Signal_AppPause>("Pause", 1);
-        Record<Signal_AppFocus>("Focus", 2);
-        Record<Signal_AppBackground>("Background", 3);
+        Record<Signal_AppPause>("Pause");
+        Record<Signal_AppFocus>("Focus");
+        Record<Signal_AppBackground>("Background");
         rt.CreateObject("Manager_BackgroundState")->AddComponent<Manager_BackgroundState>();
     }
     void TearDown() override { Managers::RemoveAll(); }
 
     template <class T>
-    void Record(std::string what, int key) {
-        bus.Subscribe<T>(HandlerToken::Explicit(this, key), [this, what](const T& s) {
+    void Record(std::string what) {
+        bus.Subscribe<T>(engine::ListenerKey::Named(this, what), [this, what](const T& s) {
             fired.push_back(what + (s.value ? "(true)" : "(false)"));
         });
     }

@@ -130,11 +130,11 @@ TEST_F(CountdownTest, RefreshDuringTheTickKeepsACompletedCountdownListedOnce) {
     // "a" completes and is marked for dropping; later in the same tick "b" gives it a new end.
     auto a = Make("a", 0.5, true, true);
     std::vector<int32_t> updatesOfA;
-    a->SubscribeUpdate(CountdownInfo::UpdateHandler(HandlerToken::Explicit(this, 1),
+    a->SubscribeUpdate(CountdownInfo::UpdateHandler(engine::ListenerKey::Named(this, "1"),
                                                     [&](int32_t s) { updatesOfA.push_back(s); }),
                        ListenerStatus::Add);
     auto b = Make("b", 10, true, false);
-    b->SubscribeUpdate(CountdownInfo::UpdateHandler(HandlerToken::Explicit(this, 2),
+    b->SubscribeUpdate(CountdownInfo::UpdateHandler(engine::ListenerKey::Named(this, "2"),
                                                     [&](int32_t) {
                                                         if (countdown.Get("a")->IsCompleted())
                                                             countdown.RefreshTime(
@@ -178,7 +178,7 @@ TEST_F(CountdownTest, StartReplacesInPlaceAndSubscribeReportsAtOnce) {
 TEST_F(CountdownTest, AFailingHandlerIsLoggedAndTheOthersKeepTicking) {
     engine::LogCapture log;
     auto bad = Make("bad", 10, true, false);
-    bad->SubscribeUpdate(CountdownInfo::UpdateHandler(HandlerToken::Explicit(this),
+    bad->SubscribeUpdate(CountdownInfo::UpdateHandler(engine::ListenerKey::Named(this, "handler"),
                                                       [](int32_t) { throw std::runtime_error("boom"); }),
                          ListenerStatus::Add);
     Probe probe;
@@ -250,7 +250,8 @@ TEST(CountdownRootTest, TheRootRegistersAndTicksTheCountdownManager) {
             std::make_shared<CountdownInfo>("root", Manager_Time::UtcNow().AddSeconds(60), true, true));
         countdown->SubscribeUpdate(
             "root",
-            CountdownInfo::UpdateHandler(HandlerToken::Explicit(&updates), [&](int32_t) { ++updates; }),
+            CountdownInfo::UpdateHandler(engine::ListenerKey::Named(&updates, "handler"),
+                                         [&](int32_t) { ++updates; }),
             ListenerStatus::Add);
         EXPECT_EQ(updates, 1);
         for (int i = 0; i < 61; ++i) rt.Step();  // ticks at frames 1 and 61

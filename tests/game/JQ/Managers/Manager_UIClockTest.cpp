@@ -364,8 +364,8 @@ TEST_F(HubClockTest, TheRealRootWiresTheHubAndTheFloatingTextsAtTheirPositions) 
     auto* hubUi = Managers::Get<Manager_UI>();
     ASSERT_NE(hubUi, nullptr);
     EXPECT_NE(hubUi->FloatTextMg.Get(), nullptr);
-    EXPECT_NE(hubUi->SaveMgr, nullptr);
-    EXPECT_NE(hubUi->NotificaionMgr, nullptr);
+    EXPECT_NE(hubUi->SaveMgr.Get(), nullptr);
+    EXPECT_TRUE(hubUi->NotificaionMgr.WasSet());
     EXPECT_NE(hubUi->PopupMg.Get(), nullptr);
     EXPECT_GT(hubUi->RealScreenResolution.x, 0);
     world.Step();

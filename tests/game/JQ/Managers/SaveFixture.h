@@ -72,13 +72,14 @@ struct SignalLog {
 
     void Attach(Manager_Signal& bus) {
         bus.Subscribe<Signal_RefreshCurrency>(
-            HandlerToken::Explicit(this, 1),
+            engine::ListenerKey::Named(this, "1"),
             [this](const Signal_RefreshCurrency& s) { currencies.push_back(s.value); });
         bus.Subscribe<Signal_DailyTaskRefresh>(
-            HandlerToken::Explicit(this, 2), [this](const Signal_DailyTaskRefresh&) { ++dailyTaskRefresh; });
-        bus.Subscribe<Signal_MainTaskRefresh>(HandlerToken::Explicit(this, 3),
+            engine::ListenerKey::Named(this, "2"),
+            [this](const Signal_DailyTaskRefresh&) { ++dailyTaskRefresh; });
+        bus.Subscribe<Signal_MainTaskRefresh>(engine::ListenerKey::Named(this, "3"),
                                               [this](const Signal_MainTaskRefresh&) { ++mainTaskRefresh; });
-        bus.Subscribe<Signal_LirbaryRefresh>(HandlerToken::Explicit(this, 4),
+        bus.Subscribe<Signal_LirbaryRefresh>(engine::ListenerKey::Named(this, "4"),
                                              [this](const Signal_LirbaryRefresh&) { ++libraryRefresh; });
     }
     void Clear() { *this = SignalLog{}; }

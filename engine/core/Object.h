@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// Base of everything a weak handle can point at. Each live object owns a slot in the handle
+// table; the slot's generation moves on when the object dies, so old handles read as gone.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    uint32_t HandleIndex() const { return _handleIndex; }
+    uint32_t HandleGeneration() const { return _handleGeneration; }
+
+    static Object* Resolve(uint32_t index, uint32_t generation);
+    // Live objects, for leak checks in tests.
+    static size_t LiveCount();
+
+private:
+    uint32_t _handleIndex;
+    uint32_t _handleGeneration;
+};
+
+class MissingReferenceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A weak handle: id + generation. Reads as empty once its target is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) {
+        if (target) {
+            _index = target->HandleIndex();
+            _generation = target->HandleGeneration();
+        }
+    }
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+
+    T* Get() const {
+        if (_generation == 0) return nullptr;
+        return static_cast<T*>(Object::Resolve(_index, _generation));
+    }
+    T* operator->() const {
+        T* p = Get();
+        if (!p) throw MissingReferenceError("The object behind this reference has been destroyed");
+        return p;
+    }
+    T& operator*() const { return *operator->(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& o) const { return _index == o._index && _generation == o._generation; }
+    bool operator==(const T* p) const { return Get() == p; }
+    // True when the handle was set at some point, even if the target is gone now.
+    bool WasSet() const { return _generation != 0; }
+    void Reset() { _index = _generation = 0; }
+
+private:
+    uint32_t _index = 0;
+    uint32_t _generation = 0;
+};
+
+}  // namespace engine
