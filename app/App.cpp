@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Content/GameScenes.h"
+#include "JQ/Managers/Manager_Save.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -37,77 +38,7 @@ struct StopSignals {
     }
 };
 
-bool ParseInt(const std::string& text, int64_t& out) {
-    try {
-        size_t used = 0;
-        long long v = std::stoll(text, &used);
-        if (used != text.size()) return false;
-        out = v;
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 }  // namespace
-
-std::string UsageText() {
-    return "Usage: castle [options]\n"
-           "  --headless        run without a window\n"
-           "  --frames N        run N frames, then quit as a player closing the game would\n"
-           "  --seed N          seed the random streams\n"
-           "  --data-dir DIR    where progress is kept (default: $XDG_DATA_HOME/castle)\n"
-           "  --screenshot FILE write a PNG of the window after the last frame\n"
-           "  --help            show this text\n";
-}
-
-std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args, std::string& error) {
-    AppOptions o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* name) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = std::string(name) + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--frames") {
-            auto* v = value("--frames");
-            if (!v) return std::nullopt;
-            if (!ParseInt(*v, o.frames) || o.frames < 0) {
-                error = "--frames needs a whole number of at least 0";
-                return std::nullopt;
-            }
-        } else if (a == "--seed") {
-            auto* v = value("--seed");
-            int64_t s = 0;
-            if (!v) return std::nullopt;
-            if (!ParseInt(*v, s)) {
-                error = "--seed needs a whole number";
-                return std::nullopt;
-            }
-            o.seed = static_cast<uint64_t>(s);
-            o.seedGiven = true;
-        } else if (a == "--data-dir") {
-            auto* v = value("--data-dir");
-            if (!v) return std::nullopt;
-            o.dataDir = *v;
-        } else if (a == "--screenshot") {
-            auto* v = value("--screenshot");
-            if (!v) return std::nullopt;
-            o.screenshot = *v;
-        } else {
-            error = "unknown option " + a;
-            return std::nullopt;
-        }
-    }
-    return o;
-}
 
 int Run(const AppOptions& options) {
     // First of all, so a stop request during start-up still quits the clean way.
@@ -122,6 +53,9 @@ int Run(const AppOptions& options) {
     engine::Application::SetDataDir(dataDir);
     engine::Application::SetHeadless(options.headless);
     engine::Settings::LoadDefault();
+    // The save's key needs only the settings: it is derived while the configuration, the fonts
+    // and the scene load, and the save waits for it.
+    JQ::Manager_Save::PrepareKey();
     // The store opens in the data folder just set, on first use.
     engine::KeyValueStore::CloseOpened();
     // The language choice lives in the store under its own key, apart from the save record.

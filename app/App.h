@@ -1,24 +1,7 @@
 #pragma once
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+#include "Cli.h"
 
 namespace app {
-
-struct AppOptions {
-    bool headless = false;
-    int64_t frames = -1;  // run until quit when negative
-    uint64_t seed = 0;
-    bool seedGiven = false;
-    std::string dataDir;
-    std::string screenshot;
-    bool help = false;
-};
-
-// Parses the command line; on a bad argument returns nothing and fills error.
-std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args, std::string& error);
-std::string UsageText();
 
 // Runs the game to the end and returns the process exit code.
 int Run(const AppOptions& options);

@@ -27,7 +27,7 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::FromPath(const std::string& p
     if (ResourceStore::IsSafePath(path)) {
         if (auto text = ResourceStore::ReadText(path)) {
             try {
-                clip = AudioSynth::Render(nlohmann::ordered_json::parse(*text), name);
+                clip = AudioSynth::Describe(nlohmann::ordered_json::parse(*text), name);
             } catch (const std::exception& e) {
                 Log::Warning("[Audio] " + name + ": " + e.what());
             }
@@ -43,7 +43,9 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Get(const std::string& name) 
         Log::Warning("[Audio] no sound \"" + name + "\"");
         return nullptr;
     }
-    return FromPath("audio/" + name + ".json", name);
+    auto clip = FromPath("audio/" + name + ".json", name);
+    if (clip && clip->Samples().empty()) return nullptr;  // renders to silence
+    return clip;
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::FromAsset(const SoundClipAsset& asset) {

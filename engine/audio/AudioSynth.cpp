@@ -141,7 +141,7 @@ float AudioSynth::NoteFrequency(const std::string& note) {
     return static_cast<float>(440.0 * std::pow(2.0, (semis + (octave - 4) * 12) / 12.0));
 }
 
-std::shared_ptr<AudioClip> AudioSynth::Render(const nlohmann::ordered_json& d, const std::string& name) {
+std::shared_ptr<AudioClip> AudioSynth::Describe(const nlohmann::ordered_json& d, const std::string& name) {
     if (!d.is_object()) {
         Log::Warning("[Audio] " + name + ": the description is not a JSON object");
         return nullptr;
@@ -156,6 +156,7 @@ std::shared_ptr<AudioClip> AudioSynth::Render(const nlohmann::ordered_json& d, c
         return nullptr;
     }
     std::vector<Voice> voices;
+    double gain = 0;
     try {
         if (d.contains("voices"))
             for (const auto& j : d["voices"]) {
@@ -169,24 +170,35 @@ std::shared_ptr<AudioClip> AudioSynth::Render(const nlohmann::ordered_json& d, c
             }
         if (d.contains("melodies"))
             for (const auto& j : d["melodies"]) ReadMelody(j, voices, name);
+        gain = std::clamp(d.value("gain", 0.8), 0.05, kMaxGain);
     } catch (const std::exception& e) {
         Log::Warning("[Audio] " + name + ": " + e.what());
         return nullptr;
     }
-    std::vector<double> mix(static_cast<size_t>(std::llround(duration * clip->sampleRate)), 0.0);
-    uint32_t seed = 1;
-    for (const auto& v : voices) RenderVoice(v, mix, clip->sampleRate, seed++ * 2654435761u);
-    double peak = 0;
-    for (double s : mix) peak = std::max(peak, std::fabs(s));
-    if (peak <= 1e-9) {
-        Log::Warning("[Audio] " + name + ": the description renders to silence");
-        return nullptr;
-    }
-    double gain = std::clamp(d.value("gain", 0.8), 0.05, kMaxGain);
-    double scale = gain / peak;
-    clip->samples.resize(mix.size());
-    for (size_t i = 0; i < mix.size(); ++i)
-        clip->samples[i] = static_cast<int16_t>(std::lround(std::clamp(mix[i] * scale, -1.0, 1.0) * 32767.0));
+    clip->frames = static_cast<size_t>(std::llround(duration * clip->sampleRate));
+    clip->render = [voices = std::move(voices), frames = clip->frames, rate = clip->sampleRate, gain, name] {
+        std::vector<double> mix(frames, 0.0);
+        uint32_t seed = 1;
+        for (const auto& v : voices) RenderVoice(v, mix, rate, seed++ * 2654435761u);
+        double peak = 0;
+        for (double s : mix) peak = std::max(peak, std::fabs(s));
+        std::vector<int16_t> samples;
+        if (peak <= 1e-9) {
+            Log::Warning("[Audio] " + name + ": the description renders to silence");
+            return samples;
+        }
+        double scale = gain / peak;
+        samples.resize(mix.size());
+        for (size_t i = 0; i < mix.size(); ++i)
+            samples[i] = static_cast<int16_t>(std::lround(std::clamp(mix[i] * scale, -1.0, 1.0) * 32767.0));
+        return samples;
+    };
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Render(const nlohmann::ordered_json& d, const std::string& name) {
+    auto clip = Describe(d, name);
+    if (!clip || clip->Samples().empty()) return nullptr;
     return clip;
 }
 

@@ -52,7 +52,7 @@ public:
     }
 
     int Play(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch, bool loop) override {
-        if (!clip || clip->samples.empty()) return 0;
+        if (!clip || clip->Samples().empty()) return 0;
         Reap();
         std::shared_ptr<Chunk> chunk;
         if (std::fabs(pitch - 1.0f) < 1e-3f) {

@@ -1,5 +1,6 @@
 #include "JQ/Expansion/Expansion_AES.h"
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -22,11 +23,20 @@ struct CachedKey {
     int64_t utcTicks = 0;
 };
 
+struct PendingKey {
+    std::shared_future<engine::SecureBytes> key;
+    int64_t utcTicks = 0;  // when it was asked for
+};
+
+using CacheKey = std::pair<std::string, std::string>;
+
 struct KeyCache {
     std::mutex mutex;
     // By (password, Base64 of the salt). Kept as a pair, not glued into one text: "a" with salt
     // text "AAAABBBB" and "aAAAA" with "BBBB" would share one entry and get the wrong key.
-    std::map<std::pair<std::string, std::string>, CachedKey> entries;
+    std::map<CacheKey, CachedKey> entries;
+    // Derivations started by PrepareKey and not yet taken; dropping one waits for its thread.
+    std::map<CacheKey, PendingKey> pending;
     int64_t derivations = 0;
 };
 
@@ -55,12 +65,26 @@ engine::Bytes GetSaltBytes(std::string_view salt) {
 
 engine::SecureBytes GetKeyBytes(std::string_view password, std::span<const uint8_t> saltBytes) {
     KeyCache& cache = Cache();
-    std::lock_guard lock(cache.mutex);
-    auto cacheKey = std::make_pair(std::string(password), engine::Base64::Encode(saltBytes));
+    std::unique_lock lock(cache.mutex);
+    CacheKey cacheKey{std::string(password), engine::Base64::Encode(saltBytes)};
     const int64_t now = engine::Clock::Get().UtcTicks();
     auto it = cache.entries.find(cacheKey);
     if (it != cache.entries.end() && now - it->second.utcTicks < KeyLifetimeTicks)
         return it->second.key.Clone();
+
+    if (auto p = cache.pending.find(cacheKey); p != cache.pending.end()) {
+        PendingKey prepared = std::move(p->second);
+        cache.pending.erase(p);
+        if (now - prepared.utcTicks < KeyLifetimeTicks) {
+            lock.unlock();
+            engine::SecureBytes key = prepared.key.get().Clone();  // rethrows a failed derivation
+            lock.lock();
+            CachedKey& entry = cache.entries[std::move(cacheKey)];
+            entry.key = key.Clone();
+            entry.utcTicks = prepared.utcTicks;
+            return key;
+        }
+    }
 
     engine::SecureBytes key = engine::Pbkdf2::DeriveSha256(password, saltBytes, ITERATIONS, KEY_SIZE / 8);
     ++cache.derivations;
@@ -68,6 +92,24 @@ engine::SecureBytes GetKeyBytes(std::string_view password, std::span<const uint8
     entry.key = key.Clone();
     entry.utcTicks = now;
     return key;
+}
+
+void PrepareKey(std::string_view password, std::string_view salt) {
+    KeyCache& cache = Cache();
+    engine::Bytes saltBytes = GetSaltBytes(salt);
+    std::lock_guard lock(cache.mutex);
+    CacheKey cacheKey{std::string(password), engine::Base64::Encode(saltBytes)};
+    const int64_t now = engine::Clock::Get().UtcTicks();
+    auto it = cache.entries.find(cacheKey);
+    if (it != cache.entries.end() && now - it->second.utcTicks < KeyLifetimeTicks) return;
+    if (cache.pending.count(cacheKey)) return;
+    // The worker only derives: it touches no cache, clock or setting.
+    std::shared_future<engine::SecureBytes> key =
+        std::async(std::launch::async, [pass = std::string(password), saltBytes = std::move(saltBytes)] {
+            return engine::Pbkdf2::DeriveSha256(pass, saltBytes, ITERATIONS, KEY_SIZE / 8);
+        }).share();
+    ++cache.derivations;
+    cache.pending[std::move(cacheKey)] = {std::move(key), now};
 }
 
 engine::Bytes GenerateRandomIV() {
@@ -122,9 +164,14 @@ void DomainCleanup() {}
 
 void ResetKeyCache() {
     KeyCache& cache = Cache();
-    std::lock_guard lock(cache.mutex);
-    cache.entries.clear();  // each key's bytes are wiped as its entry goes
-    cache.derivations = 0;
+    std::map<CacheKey, PendingKey> pending;
+    {
+        std::lock_guard lock(cache.mutex);
+        cache.entries.clear();  // each key's bytes are wiped as its entry goes
+        pending.swap(cache.pending);
+        cache.derivations = 0;
+    }
+    pending.clear();  // waits for derivations still running, outside the lock
 }
 
 int64_t KeyDerivationCount() {

@@ -36,6 +36,10 @@ engine::Bytes GetSaltBytes(std::string_view salt);
 // The 32 key bytes, from the cache while its entry is under 30 minutes old, else derived
 // (100000 iterations: slow on purpose) and cached.
 engine::SecureBytes GetKeyBytes(std::string_view password, std::span<const uint8_t> saltBytes);
+// Starts deriving the key of (password, salt) on a worker thread, so that other start-up work
+// runs meanwhile; the first GetKeyBytes for them waits for it instead of deriving again. Does
+// nothing when the key is cached or already being derived.
+void PrepareKey(std::string_view password, std::string_view salt = {});
 engine::Bytes GenerateRandomIV();
 void DomainCleanup();
 

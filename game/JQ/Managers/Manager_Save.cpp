@@ -43,6 +43,14 @@ bool IsBoss(const std::string& id) {
 
 // ---- construction and loading ----
 
+void Manager_Save::PrepareKey() {
+    try {
+        Expansion::PrepareKey(GameSettings::EncryptionKey());
+    } catch (const std::exception&) {
+        // Reported by the manager when it is built.
+    }
+}
+
 Manager_Save::Manager_Save(Manager_Data* dataMg, Manager_Signal* signalMg)
     : _signalMg(signalMg), _dataMg(dataMg) {
     try {

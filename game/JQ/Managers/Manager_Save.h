@@ -33,6 +33,10 @@ public:
     // Build setting (JSON flag) that lets every save log its decrypted record. Off by default.
     static constexpr const char* LogSaveJsonSetting = "DebugLogSaveJson";
 
+    // Starts deriving the key of the "EncryptionKey" build setting on a worker thread, so start-up
+    // runs beside it; the load waits for it. Nothing when a setting is missing: the load says so.
+    static void PrepareKey();
+
     // The password comes from the "EncryptionKey" build setting.
     Manager_Save(Manager_Data* dataMg, Manager_Signal* signalMg);
     Manager_Save(Manager_Data* dataMg, Manager_Signal* signalMg, std::string encryptionKey);

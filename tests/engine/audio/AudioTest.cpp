@@ -55,6 +55,31 @@ TEST(AudioSynthTest, EveryAuthoredSoundRendersToItsLengthAudibleAndUnclipped) {
     AudioClipLibrary::Reset();
 }
 
+// A sound costs nothing until something needs its samples: a backend without a device plays
+// it by its length alone.
+TEST(AudioSynthTest, DescribedClipsRenderWhenTheirSamplesAreFirstNeeded) {
+    auto clip = AudioClipLibrary::FromPath("audio/Main.json", "Main");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->Rendered());
+    const size_t frames = clip->FrameCount();
+    EXPECT_GT(clip->Length(), 1.0f);
+
+    NullAudioBackend null;
+    EXPECT_NE(null.Play(clip, 1, 1, true), 0);
+    EXPECT_FALSE(clip->Rendered());
+
+    const auto& samples = clip->Samples();
+    EXPECT_TRUE(clip->Rendered());
+    EXPECT_EQ(samples.size(), frames);
+    EXPECT_EQ(&clip->Samples(), &samples);  // rendered once, then kept
+    EXPECT_EQ(AudioClipLibrary::FromPath("audio/Main.json", "Main"), clip);
+
+    // The same sound rendered at once gives the same samples.
+    std::ifstream in(Application::AssetsDir() + "/audio/Main.json");
+    EXPECT_EQ(AudioSynth::Render(nlohmann::ordered_json::parse(in), "Main")->samples, samples);
+    AudioClipLibrary::Reset();
+}
+
 TEST(AudioSynthTest, NotesBadDescriptionsAndUnsafeNames) {
     EXPECT_NEAR(AudioSynth::NoteFrequency("A4"), 440.0f, 1e-3f);
     EXPECT_NEAR(AudioSynth::NoteFrequency("C5"), 523.251f, 1e-2f);

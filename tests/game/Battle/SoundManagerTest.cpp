@@ -48,6 +48,17 @@ protected:
     Manager_ResourceAsset registry;
 };
 
+TEST_F(SoundManagerTest, MusicStartedWithoutASoundDeviceIsNeverSynthesised) {
+    engine::Runtime rt;
+    auto* sm = Start(rt);
+    ASSERT_EQ(Backend().EventsOf(AudioEventKind::Play).size(), 1u);
+    auto* music = sm->musicSource.Get();
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->clip, nullptr);
+    EXPECT_EQ(music->clip->name, "Main");
+    EXPECT_FALSE(music->clip->Rendered());
+}
+
 TEST_F(SoundManagerTest, MusicSwitchedOffStartsMainMutedAndSwitchingOnResumesIt) {
     save->Save.MusicOn = false;
     engine::Runtime rt;

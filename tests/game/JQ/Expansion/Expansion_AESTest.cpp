@@ -176,6 +176,28 @@ TEST_F(ExpansionAesTest, KeyIsDerivedAgainAfterThirtyMinutes) {
     EXPECT_EQ(Expansion::KeyDerivationCount(), before + 2);
 }
 
+TEST_F(ExpansionAesTest, PreparedKeyIsDerivedOnceBesideTheCallerThenServedFromTheCache) {
+    const char* pw = "PrepareTestPass1";
+    const int64_t before = Expansion::KeyDerivationCount();
+    Expansion::PrepareKey(pw, Salt);
+    Expansion::PrepareKey(pw, Salt);  // already under way
+    EXPECT_EQ(Expansion::KeyDerivationCount(), before + 1);
+    std::string stored = Expansion::Encrypt(FixturePlain, pw, Salt);  // waits for it
+    EXPECT_EQ(Expansion::Decrypt(stored, pw, Salt), FixturePlain);
+    EXPECT_EQ(Expansion::KeyDerivationCount(), before + 1);
+
+    // Prepared or derived in place, the key is the same.
+    Expansion::ResetKeyCache();
+    Expansion::PrepareKey(Password, Salt);
+    EXPECT_EQ(Hex(Expansion::GetKeyBytes(Password, Expansion::GetSaltBytes(Salt)).Span()), FixtureKeyHex);
+    EXPECT_EQ(Expansion::KeyDerivationCount(), 1);
+
+    // Dropping the cache while a derivation runs waits for it rather than leaving it running.
+    Expansion::PrepareKey("PrepareTestPass2", Salt);
+    Expansion::ResetKeyCache();
+    EXPECT_EQ(Expansion::KeyDerivationCount(), 0);
+}
+
 TEST(GameSettingsFile, HoldsTheSavePasswordAndSalt) {
     engine::Settings::Reset();
     ASSERT_TRUE(engine::Settings::Load(std::string(CASTLE_SOURCE_DIR) + "/assets/settings.json"));
