@@ -12,9 +12,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/i18n/Localization.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/window/SdlPlatform.h"
 
 namespace app {
 namespace {

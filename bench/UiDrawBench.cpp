@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/window/SdlPlatform.h"
 
 using namespace engine;
 

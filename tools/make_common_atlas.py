@@ -381,6 +381,7 @@ def build():
                     + f'<rect x="20" y="12" width="{w - 40}" height="6" rx="3" fill="{shade(colour, 1.45)}"/>')
             sheet.add(f"Ui_btn_{name}{suffix}", w, h, body)
     home_art(sheet)
+    battle_art(sheet)
     return sheet
 
 
@@ -451,6 +452,39 @@ def home_art(sheet):
                                                                     (70, 100), (60, 100), (60, 90), (70, 90)],
                                                                    "#c9b48a", 0))
     sheet.icon("Selected", 48, circle(50, 50, 42, "#4caf50", 6) + path("M30 52 L44 66 L72 36", "none", 10))
+
+
+# ---- the battle field and its HUD ---------------------------------------------------------------
+
+def battle_art(sheet):
+    castle = (rect(14, 44, 72, 50, "#b0b7c3", 2, 4) + rect(6, 26, 22, 68, "#9aa3ad", 2, 4)
+              + rect(72, 26, 22, 68, "#9aa3ad", 2, 4) + rect(38, 18, 24, 30, "#9aa3ad", 2, 4)
+              + path("M40 94 L40 68 C40 58 60 58 60 68 L60 94 Z", "#6d4c41")
+              + poly([(4, 28), (17, 8), (30, 28)], "#4a78c8") + poly([(70, 28), (83, 8), (96, 28)], "#4a78c8")
+              + poly([(36, 20), (50, 2), (64, 20)], "#4a78c8") + rect(22, 56, 8, 12, "#2d2a32", 1, 0)
+              + rect(70, 56, 8, 12, "#2d2a32", 1, 0))
+    sheet.icon("Battle_Castle", 256, castle)
+    sheet.icon("Battle_WaveTip", 64, path("M50 6 L94 88 L6 88 Z", "#e53935", 6)
+               + rect(44, 30, 12, 34, WHITE, 4, 0) + circle(50, 75, 7, WHITE, 0))
+    beacon = (rect(30, 50, 40, 44, "#8a5a3c", 4, 4) + rect(22, 40, 56, 14, "#5a5f6b", 4, 4)
+              + path("M50 8 C62 22 70 30 64 40 L36 40 C30 30 40 22 50 8 Z", "#ff7f27", 3))
+    sheet.icon("Battle_Beacon", 96, beacon)
+    for i, blobs in enumerate([[(50, 50, 30), (26, 40, 12), (74, 62, 10)],
+                               [(46, 54, 26), (72, 40, 14), (30, 70, 9), (64, 74, 8)],
+                               [(54, 48, 28), (28, 58, 13), (78, 30, 8)]], start=1):
+        sheet.icon(f"Splat{i}", 96, "".join(circle(x, y, r, WHITE, 0) for x, y, r in blobs))
+    sheet.icon("Battle_Pause", 96, circle(50, 50, 44, "#4a78c8", 5) + rect(34, 28, 10, 44, WHITE, 3, 0)
+               + rect(56, 28, 10, 44, WHITE, 3, 0))
+    sheet.icon("Battle_Wood", 96, rect(10, 40, 80, 22, "#8a5a3c", 10, 4) + rect(16, 62, 70, 22, "#a0703f", 10, 4)
+               + circle(22, 51, 7, "#c8a26a", 3) + circle(80, 73, 7, "#c8a26a", 3))
+    sheet.icon("Battle_Skill", 96, circle(50, 50, 44, "#9b59d0", 5) + poly(star_points(50, 54, 30, 13), "#ffd84a", 4))
+    sheet.icon("Battle_Star", 128, poly(star_points(50, 54, 46, 20), "#ffd84a", 5))
+    sheet.icon("Battle_StarEmpty", 128, poly(star_points(50, 54, 46, 20), "#6b6f8a", 5))
+    sheet.icon("Battle_Music", 96, circle(50, 50, 44, "#4caf50", 5) + rect(56, 20, 8, 50, WHITE, 2, 0)
+               + circle(48, 70, 12, WHITE, 0))
+    sheet.icon("Battle_Sound", 96, circle(50, 50, 44, "#4caf50", 5)
+               + poly([(24, 40), (40, 40), (58, 24), (58, 76), (40, 60), (24, 60)], WHITE, 0))
+    sheet.icon("Battle_Off", 96, path("M18 18 L82 82", "none", 12).replace(OUTLINE, "#e53935"))
 
 
 def main():

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -15,39 +17,89 @@ namespace engine {
 
 namespace {
 
+// SDL_mixer, loaded when a window run opens sound: a headless run never needs it, and its codec
+// libraries would take longer to load than the rest of the game.
+struct MixerLibrary {
+    int (*OpenAudio)(int frequency, Uint16 format, int channels, int chunksize) = nullptr;
+    int (*QuerySpec)(int* frequency, Uint16* format, int* channels) = nullptr;
+    int (*AllocateChannels)(int numchans) = nullptr;
+    int (*HaltChannel)(int channel) = nullptr;
+    void (*CloseAudio)() = nullptr;
+    int (*PlayChannel)(int channel, Mix_Chunk* chunk, int loops) = nullptr;
+    int (*Volume)(int channel, int volume) = nullptr;
+    int (*Playing)(int channel) = nullptr;
+    Mix_Chunk* (*QuickLoad_RAW)(Uint8* mem, Uint32 len) = nullptr;
+    void (*FreeChunk)(Mix_Chunk* chunk) = nullptr;
+
+    // Null, with a warning, when the library or one of its functions is missing.
+    static const MixerLibrary* Get() {
+        static const MixerLibrary* loaded = []() -> const MixerLibrary* {
+            void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+            if (!lib) {
+                const char* why = dlerror();
+                Log::Warning(std::string("[Audio] SDL_mixer could not be loaded: ") + (why ? why : "?"));
+                return nullptr;
+            }
+            static MixerLibrary api;
+            bool ok = true;
+            auto bind = [&](auto& fn, const char* name) {
+                fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+                ok = ok && fn;
+            };
+            bind(api.OpenAudio, "Mix_OpenAudio");
+            bind(api.QuerySpec, "Mix_QuerySpec");
+            bind(api.AllocateChannels, "Mix_AllocateChannels");
+            bind(api.HaltChannel, "Mix_HaltChannel");
+            bind(api.CloseAudio, "Mix_CloseAudio");
+            bind(api.PlayChannel, "Mix_PlayChannel");
+            bind(api.Volume, "Mix_Volume");
+            bind(api.Playing, "Mix_Playing");
+            bind(api.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+            bind(api.FreeChunk, "Mix_FreeChunk");
+            if (!ok) {
+                Log::Warning("[Audio] SDL_mixer lacks a function the game uses");
+                return nullptr;
+            }
+            return &api;
+        }();
+        return loaded;
+    }
+};
+
 // A clip converted to the device's format, with the chunk that points into it.
 struct Chunk {
     std::vector<Uint8> bytes;
     Mix_Chunk* chunk = nullptr;
     ~Chunk() {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) MixerLibrary::Get()->FreeChunk(chunk);
     }
 };
 
 class SdlMixerBackend final : public IAudioBackend {
 public:
     bool Open() {
+        if (!_mix) return false;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("[Audio] no audio device: ") + SDL_GetError());
             return false;
         }
         _sdlInit = true;
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-            Log::Warning(std::string("[Audio] the mixer did not open: ") + Mix_GetError());
+        if (_mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            Log::Warning(std::string("[Audio] the mixer did not open: ") + SDL_GetError());
             return false;
         }
         _mixOpen = true;
-        Mix_QuerySpec(&_freq, &_format, &_channels);
-        Mix_AllocateChannels(kChannels);
+        _mix->QuerySpec(&_freq, &_format, &_channels);
+        _mix->AllocateChannels(kChannels);
         _owner.assign(kChannels, 0);
         return true;
     }
 
     ~SdlMixerBackend() override {
-        if (_mixOpen) Mix_HaltChannel(-1);
+        if (_mixOpen) _mix->HaltChannel(-1);
         _voices.clear();
         _cache.clear();
-        if (_mixOpen) Mix_CloseAudio();
+        if (_mixOpen) _mix->CloseAudio();
         if (_sdlInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -63,9 +115,9 @@ public:
             chunk = Convert(*clip, pitch);
         }
         if (!chunk || !chunk->chunk) return 0;
-        int channel = Mix_PlayChannel(-1, chunk->chunk, loop ? -1 : 0);
+        int channel = _mix->PlayChannel(-1, chunk->chunk, loop ? -1 : 0);
         if (channel < 0 || channel >= kChannels) return 0;
-        Mix_Volume(channel, ToMix(volume));
+        _mix->Volume(channel, ToMix(volume));
         int id = _next++;
         _owner[static_cast<size_t>(channel)] = id;
         _voices[id] = {channel, chunk};
@@ -76,7 +128,7 @@ public:
         auto it = _voices.find(voice);
         if (it == _voices.end()) return;
         if (Owns(it->second.channel, voice)) {
-            Mix_HaltChannel(it->second.channel);
+            _mix->HaltChannel(it->second.channel);
             _owner[static_cast<size_t>(it->second.channel)] = 0;
         }
         _voices.erase(it);
@@ -85,12 +137,12 @@ public:
     void SetVolume(int voice, float volume) override {
         auto it = _voices.find(voice);
         if (it != _voices.end() && Owns(it->second.channel, voice))
-            Mix_Volume(it->second.channel, ToMix(volume));
+            _mix->Volume(it->second.channel, ToMix(volume));
     }
 
     bool IsPlaying(int voice) const override {
         auto it = _voices.find(voice);
-        return it != _voices.end() && Owns(it->second.channel, voice) && Mix_Playing(it->second.channel);
+        return it != _voices.end() && Owns(it->second.channel, voice) && _mix->Playing(it->second.channel);
     }
 
     void Update(float) override { Reap(); }
@@ -113,7 +165,7 @@ private:
     // Drops voices whose channel went quiet, with the pitched copies they held.
     void Reap() {
         for (auto it = _voices.begin(); it != _voices.end();) {
-            if (!Owns(it->second.channel, it->first) || !Mix_Playing(it->second.channel)) {
+            if (!Owns(it->second.channel, it->first) || !_mix->Playing(it->second.channel)) {
                 if (Owns(it->second.channel, it->first)) _owner[static_cast<size_t>(it->second.channel)] = 0;
                 it = _voices.erase(it);
             } else {
@@ -158,10 +210,11 @@ private:
             len = cvt.len_cvt;
         }
         chunk->bytes.resize(static_cast<size_t>(len));
-        chunk->chunk = Mix_QuickLoad_RAW(chunk->bytes.data(), static_cast<Uint32>(len));
+        chunk->chunk = _mix->QuickLoad_RAW(chunk->bytes.data(), static_cast<Uint32>(len));
         return chunk;
     }
 
+    const MixerLibrary* _mix = MixerLibrary::Get();
     bool _sdlInit = false, _mixOpen = false;
     int _freq = 44100, _channels = 2;
     Uint16 _format = AUDIO_S16SYS;

@@ -15,6 +15,9 @@ public:
     Object& operator=(const Object&) = delete;
 
     uint32_t HandleIndex() const { return _handleIndex; }
+    // Scene objects and components defer their destruction to the end of the frame; from the
+    // request on, work bound to them counts as cancelled.
+    virtual bool IsDestroyRequested() const { return false; }
     uint32_t HandleGeneration() const { return _handleGeneration; }
 
     static Object* Resolve(uint32_t index, uint32_t generation);

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 
@@ -8,7 +9,7 @@ namespace engine {
 
 Collider::~Collider() {
     // Normally gone already through OnDisable; this only keeps the world from a dangling entry.
-    if (auto world = _world.lock()) world->ForgetCollider(this);
+    if (auto world = _world.lock()) PhysicsWorldInternal::ForgetCollider(*world, this);
 }
 
 int Collider::Layer() const {
@@ -27,11 +28,11 @@ Rigidbody2D* Collider::AttachedRigidbody() const {
 void Collider::OnEnable() {
     SceneObject* o = GetSceneObject();
     if (!o || !o->GetRuntime()) return;
-    PhysicsWorld::For(*o->GetRuntime()).AddCollider(this);
+    PhysicsWorldInternal::AddCollider(PhysicsWorld::For(*o->GetRuntime()), this);
 }
 
 void Collider::OnDisable() {
-    if (auto world = _world.lock()) world->RemoveCollider(this);
+    if (auto world = _world.lock()) PhysicsWorldInternal::RemoveCollider(*world, this);
 }
 
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct PhysicsWorldInternal;
     std::weak_ptr<PhysicsWorld> _world;
     uint64_t _serial = 0;
     bool _registered = false;

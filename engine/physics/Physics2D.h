@@ -14,6 +14,11 @@ public:
                                                    LayerMask mask = LayerMask::Everything()) {
         return PhysicsWorld::Current().OverlapCircle(point, radius, mask);
     }
+    // Into a buffer the caller keeps, so a query every frame allocates nothing once warm.
+    static void OverlapCircleNonAlloc(Vector2 point, float radius, LayerMask mask,
+                                      std::vector<Collider*>& out) {
+        PhysicsWorld::Current().OverlapCircle(point, radius, mask, out);
+    }
     // size: full width and height of an axis-aligned box.
     static std::vector<Collider*> OverlapBoxAll(Vector2 point, Vector2 size,
                                                 LayerMask mask = LayerMask::Everything()) {

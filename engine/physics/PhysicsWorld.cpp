@@ -6,6 +6,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Runtime.h"
 
@@ -70,63 +71,63 @@ void PhysicsWorld::SetCellSize(float size) {
 
 // ---- membership -----------------------------------------------------------------------------
 
-void PhysicsWorld::AddCollider(Collider* c) {
-    if (c->_serial == 0) c->_serial = _nextSerial++;
-    c->_world = weak_from_this();
+void PhysicsWorldInternal::AddCollider(PhysicsWorld& w, Collider* c) {
+    if (c->_serial == 0) c->_serial = w._nextSerial++;
+    c->_world = w.weak_from_this();
     c->_registered = true;
-    InsertBySerial(_colliders, c);
-    _dirty = true;
+    InsertBySerial(w._colliders, c);
+    w._dirty = true;
 }
 
-void PhysicsWorld::RemoveCollider(Collider* c) {
+void PhysicsWorldInternal::RemoveCollider(PhysicsWorld& w, Collider* c) {
     if (!c->_registered) return;
     c->_registered = false;
-    EraseBySerial(_colliders, c);
-    _dirty = true;
-    std::vector<PairKey> keys;
-    for (auto& [key, pair] : _pairs)
+    EraseBySerial(w._colliders, c);
+    w._dirty = true;
+    std::vector<PhysicsWorld::PairKey> keys;
+    for (auto& [key, pair] : w._pairs)
         if (key.first == c->_serial || key.second == c->_serial) keys.push_back(key);
-    DropPairs(keys);
+    w.DropPairs(keys);
 }
 
-void PhysicsWorld::ForgetCollider(Collider* c) {
+void PhysicsWorldInternal::ForgetCollider(PhysicsWorld& w, Collider* c) {
     // The collider is being freed: its pairs go without events, as nothing may look at it now.
     c->_registered = false;
-    EraseBySerial(_colliders, c);
-    std::erase_if(_pairs, [c](const auto& entry) {
+    EraseBySerial(w._colliders, c);
+    std::erase_if(w._pairs, [c](const auto& entry) {
         return entry.first.first == c->_serial || entry.first.second == c->_serial;
     });
-    _dirty = true;
+    w._dirty = true;
 }
 
-void PhysicsWorld::AddBody(Rigidbody2D* b) {
-    if (b->_serial == 0) b->_serial = _nextSerial++;
-    b->_world = weak_from_this();
+void PhysicsWorldInternal::AddBody(PhysicsWorld& w, Rigidbody2D* b) {
+    if (b->_serial == 0) b->_serial = w._nextSerial++;
+    b->_world = w.weak_from_this();
     b->_registered = true;
-    InsertBySerial(_bodies, b);
-    _dirty = true;
+    InsertBySerial(w._bodies, b);
+    w._dirty = true;
     // Colliders below it were static until now: a change of body type.
-    DropPairsOf(b, true);
+    DropPairsOf(w, b, true);
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
+void PhysicsWorldInternal::RemoveBody(PhysicsWorld& w, Rigidbody2D* b) {
     if (!b->_registered) return;
     b->_registered = false;
-    EraseBySerial(_bodies, b);
-    _dirty = true;
-    DropPairsOf(b);
+    EraseBySerial(w._bodies, b);
+    w._dirty = true;
+    DropPairsOf(w, b);
 }
 
-void PhysicsWorld::ForgetBody(Rigidbody2D* b) {
+void PhysicsWorldInternal::ForgetBody(PhysicsWorld& w, Rigidbody2D* b) {
     b->_registered = false;
-    EraseBySerial(_bodies, b);
-    _dirty = true;
+    EraseBySerial(w._bodies, b);
+    w._dirty = true;
 }
 
-void PhysicsWorld::DropPairsOf(Rigidbody2D* b, bool attaching) {
-    _dirty = true;
-    std::vector<PairKey> keys;
-    for (auto& [key, pair] : _pairs) {
+void PhysicsWorldInternal::DropPairsOf(PhysicsWorld& w, Rigidbody2D* b, bool attaching) {
+    w._dirty = true;
+    std::vector<PhysicsWorld::PairKey> keys;
+    for (auto& [key, pair] : w._pairs) {
         bool hit = pair.bodyA == b || pair.bodyB == b;
         if (!hit && attaching) {
             Collider* a = pair.a.Get();
@@ -135,7 +136,11 @@ void PhysicsWorld::DropPairsOf(Rigidbody2D* b, bool attaching) {
         }
         if (hit) keys.push_back(key);
     }
-    DropPairs(keys);
+    w.DropPairs(keys);
+}
+
+void PhysicsWorldInternal::MarkDirty(PhysicsWorld& w) {
+    w._dirty = true;
 }
 
 void PhysicsWorld::DropPairs(const std::vector<PairKey>& keys) {
@@ -188,6 +193,29 @@ std::vector<Collider*> PhysicsWorld::Query(const Bounds2D& area, LayerMask mask,
     out.reserve(hits.size());
     for (uint32_t i : hits) out.push_back(_entries[i].collider);
     return out;
+}
+
+template <class Test>
+void PhysicsWorld::QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, std::vector<Collider*>& out) {
+    SyncIfStale();
+    out.clear();
+    _hits.clear();
+    _grid.ForEachCandidate(area, [&](uint32_t i) {
+        const Entry& e = _entries[i];
+        if (mask.Contains(e.layer) && e.bounds.Overlaps(area) && test(e.shape)) _hits.push_back(i);
+    });
+    std::sort(_hits.begin(), _hits.end());
+    for (uint32_t i : _hits) out.push_back(_entries[i].collider);
+}
+
+void PhysicsWorld::OverlapCircle(Vector2 center, float radius, LayerMask mask, std::vector<Collider*>& out) {
+    Shape2D probe = Shape2D::Circle(center, std::abs(radius));
+    if (!probe.IsFinite()) {
+        out.clear();
+        return;
+    }
+    QueryInto(
+        probe.Bounds(), mask, [&](const Shape2D& s) { return ShapesOverlap(probe, s); }, out);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vector2 center, float radius, LayerMask mask) {

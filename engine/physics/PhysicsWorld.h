@@ -45,6 +45,8 @@ public:
     // Live colliders meeting the shape, on layers in mask, sorted by Serial(), each once.
     std::vector<Collider*> OverlapCircle(Vector2 center, float radius,
                                          LayerMask mask = LayerMask::Everything());
+    // The same into out (cleared first), without allocating once out and the world are warm.
+    void OverlapCircle(Vector2 center, float radius, LayerMask mask, std::vector<Collider*>& out);
     // size is the full width and height of an axis-aligned box.
     std::vector<Collider*> OverlapBox(Vector2 center, Vector2 size, LayerMask mask = LayerMask::Everything());
     std::vector<Collider*> OverlapPoint(Vector2 point, LayerMask mask = LayerMask::Everything());
@@ -61,19 +63,8 @@ public:
     // The standing trigger contacts, by the serials of their colliders.
     std::vector<std::pair<Collider*, Collider*>> Contacts() const;
 
-    // For the components.
-    void AddCollider(Collider* c);
-    void RemoveCollider(Collider* c);
-    void ForgetCollider(Collider* c);
-    void AddBody(Rigidbody2D* b);
-    void RemoveBody(Rigidbody2D* b);
-    void ForgetBody(Rigidbody2D* b);
-    // Ends the contacts the body had at its last step; with attaching, also those of colliders
-    // that only now move with it.
-    void DropPairsOf(Rigidbody2D* b, bool attaching = false);
-    void MarkDirty() { _dirty = true; }
-
 private:
+    friend struct PhysicsWorldInternal;
     struct Entry {
         Collider* collider;
         Rigidbody2D* body;
@@ -100,6 +91,9 @@ private:
     void SyncIfStale();
     template <class Test>
     std::vector<Collider*> Query(const Bounds2D& area, LayerMask mask, Test&& test);
+    template <class Test>
+    void QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, std::vector<Collider*>& out);
+    std::vector<uint32_t> _hits;  // reused by QueryInto
     void FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, uint32_t>>>& out);
     void DropPairs(const std::vector<PairKey>& keys);
     void Deliver(const std::vector<Event>& events);

@@ -1,19 +1,20 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 Rigidbody2D::~Rigidbody2D() {
-    if (auto world = _world.lock()) world->ForgetBody(this);
+    if (auto world = _world.lock()) PhysicsWorldInternal::ForgetBody(*world, this);
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (type == _bodyType) return;
     _bodyType = type;
     if (type == RigidbodyType2D::Static) _velocity = {};
-    if (auto world = _world.lock()) world->DropPairsOf(this);
+    if (auto world = _world.lock()) PhysicsWorldInternal::DropPairsOf(*world, this);
 }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
@@ -25,8 +26,8 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     if (simulated == _simulated) return;
     _simulated = simulated;
     if (auto world = _world.lock()) {
-        world->MarkDirty();
-        if (!simulated) world->DropPairsOf(this);
+        PhysicsWorldInternal::MarkDirty(*world);
+        if (!simulated) PhysicsWorldInternal::DropPairsOf(*world, this);
     }
 }
 
@@ -37,11 +38,11 @@ Vector2 Rigidbody2D::Position() const {
 void Rigidbody2D::OnEnable() {
     SceneObject* o = GetSceneObject();
     if (!o || !o->GetRuntime()) return;
-    PhysicsWorld::For(*o->GetRuntime()).AddBody(this);
+    PhysicsWorldInternal::AddBody(PhysicsWorld::For(*o->GetRuntime()), this);
 }
 
 void Rigidbody2D::OnDisable() {
-    if (auto world = _world.lock()) world->RemoveBody(this);
+    if (auto world = _world.lock()) PhysicsWorldInternal::RemoveBody(*world, this);
 }
 
 }  // namespace engine

@@ -49,6 +49,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct PhysicsWorldInternal;
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     Vector2 _velocity{};
     bool _simulated = true;

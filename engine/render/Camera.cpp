@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 namespace {

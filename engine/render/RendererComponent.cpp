@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,6 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -13,8 +12,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlImageLibrary.h"
 #include "engine/resources/Sprite.h"
-#include "engine/ui/FontLibrary.h"
 
 namespace engine {
 namespace {
@@ -121,17 +121,19 @@ SdlRenderBackend::Region SdlRenderBackend::SpriteRegion(const Sprite& s) {
     if (auto it = _sprites.find(key); it != _sprites.end()) return it->second;
     Region& slot = _sprites[key];
     std::string path = Application::AssetsDir() + "/sprites/" + s.file;
+    const SdlImageLibrary* img = SdlImageLibrary::Get();
+    if (!img) return slot;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
         WarnOnce("[Sprite] " + s.name + ": no picture at " + path);
         return slot;
     }
     SDL_Surface* loaded = EndsWith(s.file, ".svg") && s.width > 0 && s.height > 0
-                              ? IMG_LoadSizedSVG_RW(rw, s.width, s.height)
-                              : IMG_Load_RW(rw, 0);
+                              ? img->LoadSizedSVG_RW(rw, s.width, s.height)
+                              : img->Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (!loaded) {
-        WarnOnce("[Sprite] " + s.name + ": could not read " + path + ": " + IMG_GetError());
+        WarnOnce("[Sprite] " + s.name + ": could not read " + path + ": " + SDL_GetError());
         return slot;
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -1,12 +1,13 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/Runtime.h"
+#include "engine/scene/RuntimeInternal.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 Component::~Component() {
-    if (_runtime) _runtime->UnregisterComponent(this);
+    if (_runtime) RuntimeInternal::UnregisterComponent(*_runtime, this);
 }
 
 Transform& Component::GetTransform() const {
@@ -18,9 +19,9 @@ void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (!_runtime) return;
     if (!enabled)
-        _runtime->DisableComponent(this);
+        RuntimeInternal::DisableComponent(*_runtime, this);
     else if (_object->ActiveInHierarchy())
-        _runtime->WakeAndEnable(this);
+        RuntimeInternal::WakeAndEnable(*_runtime, this);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and its enable hook delivered.
     bool IsActiveAndEnabled() const { return _live; }
-    bool IsDestroyRequested() const { return _destroyRequested; }
+    bool IsDestroyRequested() const override { return _destroyRequested; }
 
     // Hooks, in the order the runtime delivers them.
     virtual void Awake() {}
@@ -45,6 +45,7 @@ public:
 private:
     friend class SceneObject;
     friend class Runtime;
+    friend struct RuntimeInternal;
     SceneObject* _object = nullptr;
     Runtime* _runtime = nullptr;
     size_t _slot = 0;  // index in the runtime's creation-order list

@@ -4,6 +4,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/scene/RuntimeInternal.h"
 
 namespace engine {
 
@@ -55,40 +56,40 @@ SceneObject* Runtime::Instantiate(const Template& tmpl, SceneObject* parent) {
     return root;
 }
 
-void Runtime::RegisterComponent(Component* c) {
-    c->_slot = _components.size();
-    _components.push_back(c);
-    if (c->_object->_activeInHierarchy) WakeAndEnable(c);
+void RuntimeInternal::RegisterComponent(Runtime& rt, Component* c) {
+    c->_slot = rt._components.size();
+    rt._components.push_back(c);
+    if (c->_object->_activeInHierarchy) WakeAndEnable(rt, c);
 }
 
-void Runtime::UnregisterComponent(Component* c) {
-    if (c->_slot < _components.size() && _components[c->_slot] == c) {
-        _components[c->_slot] = nullptr;
-        ++_nullSlots;
+void RuntimeInternal::UnregisterComponent(Runtime& rt, Component* c) {
+    if (c->_slot < rt._components.size() && rt._components[c->_slot] == c) {
+        rt._components[c->_slot] = nullptr;
+        ++rt._nullSlots;
     }
 }
 
-void Runtime::WakeAndEnable(Component* c) {
+void RuntimeInternal::WakeAndEnable(Runtime& rt, Component* c) {
     Ref<Component> ref(c);
     if (!c->_awoken) {
         c->_awoken = true;
-        Guard([&] { c->Awake(); });
+        rt.Guard([&] { c->Awake(); });
         if (!ref) return;
     }
     if (c->_enabled && !c->_live && c->_object->_activeInHierarchy && !c->_destroyRequested) {
         c->_live = true;
-        Guard([&] { c->OnEnable(); });
-        if (ref && !c->_started) _pendingStart.push_back(ref);
+        rt.Guard([&] { c->OnEnable(); });
+        if (ref && !c->_started) rt._pendingStart.push_back(ref);
     }
 }
 
-void Runtime::DisableComponent(Component* c) {
+void RuntimeInternal::DisableComponent(Runtime& rt, Component* c) {
     if (!c->_live) return;
     c->_live = false;
-    Guard([&] { c->OnDisable(); });
+    rt.Guard([&] { c->OnDisable(); });
 }
 
-void Runtime::ApplyActiveChange(SceneObject* object, bool parentActive) {
+void RuntimeInternal::ApplyActiveChange(Runtime& rt, SceneObject* object, bool parentActive) {
     bool now = parentActive && object->_activeSelf;
     if (now == object->_activeInHierarchy) return;
     object->_activeInHierarchy = now;
@@ -99,14 +100,18 @@ void Runtime::ApplyActiveChange(SceneObject* object, bool parentActive) {
         Component* c = r.Get();
         if (!c) continue;
         if (now)
-            WakeAndEnable(c);
+            WakeAndEnable(rt, c);
         else
-            DisableComponent(c);
+            DisableComponent(rt, c);
     }
     std::vector<Ref<SceneObject>> kids;
     for (auto& ch : object->_children) kids.emplace_back(ch.get());
     for (auto& k : kids)
-        if (SceneObject* ch = k.Get(); ch && ch->_parent == object) ApplyActiveChange(ch, now);
+        if (SceneObject* ch = k.Get(); ch && ch->_parent == object) ApplyActiveChange(rt, ch, now);
+}
+
+std::vector<std::unique_ptr<SceneObject>>& RuntimeInternal::Roots(Runtime& rt) {
+    return rt._roots;
 }
 
 void Runtime::Destroy(SceneObject* object) {
@@ -140,7 +145,7 @@ void Runtime::DestroyTree(SceneObject* object) {
         for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
     }
     for (auto& r : all)
-        if (Component* c = r.Get()) DisableComponent(c);
+        if (Component* c = r.Get()) RuntimeInternal::DisableComponent(*this, c);
     for (auto& r : all) {
         Component* c = r.Get();
         if (c && c->_awoken) {
@@ -163,7 +168,7 @@ void Runtime::ProcessDestroys() {
         for (auto& r : comps) {
             Component* c = r.Get();
             if (!c) continue;
-            DisableComponent(c);
+            RuntimeInternal::DisableComponent(*this, c);
             if (c->_awoken) {
                 c->_awoken = false;
                 Guard([&] { c->OnDestroy(); });

@@ -40,7 +40,6 @@ public:
     void DestroyImmediate(SceneObject* object);
     void DontDestroyOnLoad(SceneObject* object);
     const std::vector<std::unique_ptr<SceneObject>>& RootList() const { return _roots; }
-    std::vector<std::unique_ptr<SceneObject>>& RootListMutable() { return _roots; }
     // A root by name, or a path "root/child/...".
     SceneObject* Find(std::string_view path) const;
     template <class T>
@@ -84,14 +83,8 @@ public:
     TaskScheduler& Tasks() { return _tasks; }
     size_t ComponentCount() const;
 
-    // Internal, for SceneObject.
-    void RegisterComponent(Component* c);
-    void UnregisterComponent(Component* c);
-    void ApplyActiveChange(SceneObject* object, bool parentActive);
-    void WakeAndEnable(Component* c);
-    void DisableComponent(Component* c);
-
 private:
+    friend struct RuntimeInternal;
     template <class F>
     void Guard(F&& f);
     void RunSystems(FramePhase phase);

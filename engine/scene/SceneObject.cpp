@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Runtime.h"
+#include "engine/scene/RuntimeInternal.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ int SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    auto& list = _parent ? _parent->_children : _runtime->RootListMutable();
+    auto& list = _parent ? _parent->_children : RuntimeInternal::Roots(*_runtime);
     int from = SiblingIndex();
     if (from < 0) return;
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
@@ -74,7 +75,7 @@ SceneObject* SceneObject::Root() {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
-    auto& list = _parent ? _parent->_children : _runtime->RootListMutable();
+    auto& list = _parent ? _parent->_children : RuntimeInternal::Roots(*_runtime);
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == this) {
             auto node = std::move(*it);
@@ -98,19 +99,19 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent) {
         parent->_children.push_back(std::move(node));
     } else {
-        _runtime->RootListMutable().push_back(std::move(node));
+        RuntimeInternal::Roots(*_runtime).push_back(std::move(node));
     }
     if (worldPositionStays) {
         _transform.SetPosition(worldPos);
         _transform.SetRotationZ(worldRot);
     }
-    _runtime->ApplyActiveChange(this, parent ? parent->_activeInHierarchy : true);
+    RuntimeInternal::ApplyActiveChange(*_runtime, this, parent ? parent->_activeInHierarchy : true);
 }
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    _runtime->ApplyActiveChange(this, _parent ? _parent->_activeInHierarchy : true);
+    RuntimeInternal::ApplyActiveChange(*_runtime, this, _parent ? _parent->_activeInHierarchy : true);
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> c) {
@@ -118,7 +119,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     raw->_object = this;
     raw->_runtime = _runtime;
     _components.push_back(std::move(c));
-    _runtime->RegisterComponent(raw);
+    RuntimeInternal::RegisterComponent(*_runtime, raw);
 }
 
 }  // namespace engine

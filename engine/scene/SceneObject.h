@@ -32,7 +32,7 @@ public:
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
-    bool IsDestroyRequested() const { return _destroyRequested; }
+    bool IsDestroyRequested() const override { return _destroyRequested; }
     bool SurvivesSceneLoad() const { return _dontDestroyOnLoad; }
 
     // Hierarchy.
@@ -96,6 +96,7 @@ public:
 
 private:
     friend class Runtime;
+    friend struct RuntimeInternal;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;

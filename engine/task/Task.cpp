@@ -4,8 +4,6 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/task/TaskScheduler.h"
 
 namespace engine {
@@ -41,8 +39,7 @@ bool CancellationToken::IsCancellationRequested() const {
     if (_owner.WasSet()) {
         Object* o = _owner.Get();
         if (!o) return true;
-        if (auto* c = dynamic_cast<Component*>(o)) return c->IsDestroyRequested();
-        if (auto* so = dynamic_cast<SceneObject*>(o)) return so->IsDestroyRequested();
+        return o->IsDestroyRequested();
     }
     return false;
 }

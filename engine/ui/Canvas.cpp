@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasScaler.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace engine {
 

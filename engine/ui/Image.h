@@ -1,9 +1,9 @@
 #pragma once
 #include <optional>
 
+#include "engine/core/Rect.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 

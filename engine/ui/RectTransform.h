@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
+#include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 

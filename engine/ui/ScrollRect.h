@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/Utf8.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 

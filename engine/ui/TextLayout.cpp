@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/Utf8.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

@@ -23,13 +23,13 @@
 #include "JQ/Managers/Scene/Manager_UI.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace JQ {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Battle/GroupMath.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
@@ -20,20 +21,6 @@ class MonsterBehaviour;
 class MoveCharacter;
 class Flags;
 class Manager_FloatText;
-
-// The steering arithmetic of a squad, table-tested.
-namespace GroupMath {
-// Normalised in the plane; zero when no longer than 0.00001.
-engine::Vector2 Direction(engine::Vector2 v);
-// Which side a soldier heading along d passes a neighbour ahead on (ChooseAvoidanceDirection).
-engine::Vector2 ChooseAvoidanceDirection(float sideDot, engine::Vector2 rightSide, engine::Vector2 leftSide,
-                                         float rightDistToLeader, float leftDistToLeader, float leaderRange);
-// The side-step force of a soldier at u heading along d past the neighbours (at most 4 counted).
-engine::Vector2 AvoidanceForce(engine::Vector2 u, engine::Vector2 leader, engine::Vector2 d, float speed,
-                               float leaderRange, const engine::Vector2* neighbours, int count);
-// The soldier's velocity toward its target along d at speed s with avoidance f.
-engine::Vector2 BlendVelocity(engine::Vector2 d, float s, engine::Vector2 f);
-}  // namespace GroupMath
 
 // A squad of soldiers: paid for and set up at placement, then led toward a shared target.
 class GroupBehaviour : public engine::Component {
@@ -56,8 +43,10 @@ public:
     const std::string& UnitName() const { return unitName; }
 
     // (gold, wood) of the next squad of this kind.
-    std::pair<int64_t, int64_t> GetCost() const;
-    bool CanAfford() const;
+    std::pair<int64_t, int64_t> GetCost() const { return GetCost(unitName); }
+    bool CanAfford() const { return CanAfford(unitName); }
+    static std::pair<int64_t, int64_t> GetCost(const std::string& kind);
+    static bool CanAfford(const std::string& kind);
     // Pays, counts the squad and starts its soldiers; refuses with the floating text when short.
     bool TakeCost();
     bool IsAllUnitsDead() const;

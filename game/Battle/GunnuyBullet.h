@@ -1,7 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "Battle/Shoot.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace JQ {
 
@@ -10,6 +15,7 @@ class GunnuyBullet : public Shoot {
 public:
     int enemyLayer = 0;  // a layer mask value
     engine::Ref<engine::SceneObject> bulletIcon;
+    engine::Ref<engine::SceneObject> hitEffectObject;  // the impact child shown on the hit
 
     void SetTarget(RoleBehaviour* role, MonsterBehaviour* monster,
                    engine::SceneObject* targetTransform) override;
@@ -22,6 +28,7 @@ public:
 private:
     engine::Ref<engine::SceneObject> HitObject() const;
     float _destroyIn = -1;
+    std::vector<engine::Collider*> _query;
 };
 
 }  // namespace JQ

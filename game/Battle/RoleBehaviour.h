@@ -161,14 +161,15 @@ public:
     virtual void OnContact(engine::Collider* other);  // the melee engagement
 
 private:
-    void ApplyDamage(int64_t v);
-    void RedrawHealthBar();
+    bool ApplyDamage(int64_t v);
+    void RedrawHealthBar(bool show);
     void SpawnSkill(const std::string& id, MonsterBehaviour* at);
     engine::Vector2 Position2D() const;
 
     int _completeListener = 0;
     int _eventListener = 0;
-    int _signalToken = 0;
+    bool _subscribed = false;
+    std::vector<engine::Collider*> _query;  // reused query buffer
 };
 
 }  // namespace JQ

@@ -35,6 +35,15 @@ float HealthFill(int64_t health, int64_t maxHealth);
 int64_t PaladinHeal(int lifeRate, int64_t maxHealth);
 // The monster's hit on a soldier before resistance: ceil(attack * factor), single product.
 int64_t HitValue(int64_t attack, float factor);
+// The damage a hit deals after resistance and cuts: 0 while unyielding, else at least 1.
+int64_t FinalDamage(int64_t v, bool unyielding);
+// Health and shield after a hit of d: the shield takes it first.
+struct HealthAndShield {
+    int64_t health = 0;
+    int64_t shield = 0;
+    bool operator==(const HealthAndShield&) const = default;
+};
+HealthAndShield ApplyDamage(int64_t health, int64_t shield, int64_t d);
 // Facing of a projectile along dir: atan2 in degrees + 90.
 float FacingAngle(engine::Vector3 dir);
 // Moves from toward to by at most step; lands exactly on to when closer than step.

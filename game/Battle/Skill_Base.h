@@ -1,12 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class CircleCollider2D;
-}
+class Collider;
+}  // namespace engine
 
 namespace JQ {
 
@@ -35,6 +38,7 @@ protected:
     bool _routine = false;
     bool _struck = false;
     float _elapsed = 0;
+    std::vector<engine::Collider*> _query;
 };
 
 }  // namespace JQ

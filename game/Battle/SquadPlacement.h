@@ -35,8 +35,9 @@ class SquadPlacement : public engine::Component {
 public:
     static constexpr int MagicalIndex = 5;
 
-    // Squad templates by button index (Const.Role_Keys order); each builds a GroupBehaviour.
-    std::vector<const engine::Template*> charactersToPlace;
+    // Squad templates by button index (Const.Role_Keys order); each builds a GroupBehaviour and
+    // is named after its unitName, which is also its pool name.
+    std::vector<engine::Template> charactersToPlace;
     bool isPlacingCharacter = false;
     int index = 0;
     bool isLongPressPlacing = false;
@@ -51,7 +52,14 @@ public:
     bool IsPlacing() const { return isPlacingCharacter || isLongPressPlacing; }
 
     // Whether the squad of the template could be paid now (GroupBehaviour.CanAfford).
-    bool CanAfford(const engine::Template* tmpl) const;
+    static bool CanAfford(const engine::Template* tmpl);
+
+    // The pointer (first touch, else the mouse) kept value pixels inside every screen edge, as a
+    // world point with z 0 through the main camera.
+    static engine::Vector3 GetPosition_Limit(int value);
+    static engine::Vector2 ClampToScreen(engine::Vector2 pointer, int value, int width, int height);
+    // A default host reaching the battle manager, the pools and the managers.
+    static PlacementHost BattleHost();
 
     // The tap and long-press handling of one frame (nothing at time scale 0).
     void Update() override;

@@ -1,5 +1,6 @@
 #include "Content/GameScenes.h"
 
+#include "Content/BattleScene.h"
 #include "Content/HomeScreen.h"
 #include "Content/HubContent.h"
 #include "Content/LoadingScreen.h"
@@ -51,6 +52,7 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
+    RegisterBattlePopupTemplates();
     // A lookup made before these templates existed must not stay cached as a miss.
     JQ::Manager_Resources::Reset();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) {
@@ -58,7 +60,7 @@ void RegisterGameScenes(engine::Runtime& runtime) {
         BuildLoadingScreen(rt);
     });
     runtime.RegisterScene(MainScene, [](engine::Runtime& rt) { BuildHomeScreen(rt); });
-    runtime.RegisterScene(GameScene, [](engine::Runtime&) {});
+    runtime.RegisterScene(GameScene, [](engine::Runtime& rt) { BuildBattleScene(rt); });
 }
 
 }  // namespace Content

@@ -120,6 +120,10 @@ void BuildRewardPopup(SceneObject& obj) {
 
 }  // namespace
 
+engine::Template RewardRowTemplate() {
+    return {"RewardItem", BuildRewardRow, false};
+}
+
 void RegisterRewardTemplates() {
     engine::TemplateRegistry::Register({"Popup_Reward", BuildRewardPopup, true});
 }

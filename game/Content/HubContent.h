@@ -12,6 +12,9 @@ namespace Content {
 // currency counter templates ("UICurrency_<Currency>").
 void BuildHub(engine::SceneObject& root, JQ::JQ_Inspector& inspector);
 
+// The reward row (an inactive RewardItem), for every popup that lists rewards.
+engine::Template RewardRowTemplate();
+
 // The reward dialog and its row.
 void RegisterRewardTemplates();
 

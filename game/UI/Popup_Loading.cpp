@@ -4,9 +4,9 @@
 
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_UI.h"
+#include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace JQ {

@@ -4,11 +4,11 @@
 
 #include "JQ/Managers/Scene/Manager_UI.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace JQ {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/Utf8.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/text/Utf8.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -1,9 +1,9 @@
 #include "JQ/UI/SafeArea.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace JQ {
 

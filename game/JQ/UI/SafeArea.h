@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 class CanvasScaler;

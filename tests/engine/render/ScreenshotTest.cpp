@@ -8,7 +8,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPlacement.h"
+#include "engine/window/SdlPlatform.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace engine;

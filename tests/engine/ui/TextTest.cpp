@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/FontLibrary.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIPlacement.h"
-#include "engine/ui/Utf8.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace engine;

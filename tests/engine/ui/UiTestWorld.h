@@ -1,13 +1,13 @@
 #pragma once
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine::test {
 

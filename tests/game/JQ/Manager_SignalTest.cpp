@@ -50,6 +50,19 @@ TEST_F(SignalTest, RepeatedSubscriptionKeepsTheFirstAndItsPriority) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"b:x", "a:x"}));
 }
 
+// Two lambdas without a key are two handlers, never one another: both run, and neither can be
+// named for removal.
+TEST_F(SignalTest, AnonymousHandlersAreNeverTakenForEachOther) {
+    LogCapture log;
+    auto record = [](const Signal_PopupHide& s) { g_calls.push_back("anon:" + s.value); };
+    bus.Subscribe<Signal_PopupHide>(engine::ListenerKey(), record);
+    bus.Subscribe<Signal_PopupHide>(engine::ListenerKey(), record);
+    bus.Unsubscribe<Signal_PopupHide>(engine::ListenerKey());
+    bus.Fire(Signal_PopupHide("x"));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"anon:x", "anon:x"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[Signal] 取消订阅失败 JQ.Signal_PopupHide"));
+}
+
 TEST_F(SignalTest, PriorityAscendingThenSubscriptionOrder) {
     Listener p5("p5"), m1("m1"), z1("z1"), z2("z2");
     bus.Subscribe<Signal_PopupHide>(&p5, &Listener::OnHide, 5);

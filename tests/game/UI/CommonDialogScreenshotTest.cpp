@@ -13,8 +13,8 @@
 #include "JQ/Managers/Scene/Manager_Popup.h"
 #include "UI/Popup_Common.h"
 #include "engine/i18n/Localization.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
+#include "engine/window/SdlPlatform.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace JQ;

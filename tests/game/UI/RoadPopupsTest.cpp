@@ -180,11 +180,12 @@ TEST_F(RoadPopupsTest, SweepPaysTheGoldOfEachEntryAndAdvancesTheTasksOnce) {
     Stars(1, 1, 3);
     std::vector<std::string> tasks;
     auto* bus = Managers::Get<Manager_Signal>();
-    bus->Subscribe<Signal_TaskProgress>(HandlerToken::Explicit(this, 1), [&](const Signal_TaskProgress& s) {
-        tasks.push_back("daily " + std::to_string(static_cast<int>(s.TaskType)));
-    });
+    bus->Subscribe<Signal_TaskProgress>(
+        engine::ListenerKey::Named(this, "1"), [&](const Signal_TaskProgress& s) {
+            tasks.push_back("daily " + std::to_string(static_cast<int>(s.TaskType)));
+        });
     bus->Subscribe<Signal_MainTaskProgress>(
-        HandlerToken::Explicit(this, 2), [&](const Signal_MainTaskProgress& s) {
+        engine::ListenerKey::Named(this, "2"), [&](const Signal_MainTaskProgress& s) {
             tasks.push_back("main " + std::to_string(static_cast<int>(s.TaskType)));
         });
     Popup_LevelReady* preview = OpenPreview(1, 1);
@@ -206,8 +207,8 @@ TEST_F(RoadPopupsTest, SweepPaysTheGoldOfEachEntryAndAdvancesTheTasksOnce) {
     EXPECT_EQ(tasks, (std::vector<std::string>{"daily 5", "main 5"}));
     EXPECT_EQ(preview->countTxt->GetText(), "1");
     EXPECT_TRUE(Shown(PopupKey::Popup_Reward));
-    bus->Unsubscribe<Signal_TaskProgress>(HandlerToken::Explicit(this, 1));
-    bus->Unsubscribe<Signal_MainTaskProgress>(HandlerToken::Explicit(this, 2));
+    bus->Unsubscribe<Signal_TaskProgress>(engine::ListenerKey::Named(this, "1"));
+    bus->Unsubscribe<Signal_MainTaskProgress>(engine::ListenerKey::Named(this, "2"));
 }
 
 TEST_F(RoadPopupsTest, ASweepOfNothingIsRefused) {
@@ -215,7 +216,7 @@ TEST_F(RoadPopupsTest, ASweepOfNothingIsRefused) {
     Stars(1, 1, 3);
     int tasks = 0;
     auto* bus = Managers::Get<Manager_Signal>();
-    bus->Subscribe<Signal_TaskProgress>(HandlerToken::Explicit(this, 3),
+    bus->Subscribe<Signal_TaskProgress>(engine::ListenerKey::Named(this, "3"),
                                         [&](const Signal_TaskProgress&) { ++tasks; });
     Popup_LevelReady* preview = OpenPreview(1, 1);
     save->UseCurrency(CurrencyType::Energy, Energy() - 3);  // energy 3, an entry costs 5
@@ -236,7 +237,7 @@ TEST_F(RoadPopupsTest, ASweepOfNothingIsRefused) {
     EXPECT_EQ(FloatText(), "Not enough energy");
     ASSERT_TRUE(Press("Btn_CloseSweep"));
     EXPECT_FALSE(preview->sweepPanel->ActiveSelf());
-    bus->Unsubscribe<Signal_TaskProgress>(HandlerToken::Explicit(this, 3));
+    bus->Unsubscribe<Signal_TaskProgress>(engine::ListenerKey::Named(this, "3"));
 }
 
 TEST_F(RoadPopupsTest, SquadSlotsByTapAndDrag) {

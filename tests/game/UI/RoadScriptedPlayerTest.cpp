@@ -36,6 +36,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/DateTime.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Screen.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace JQ;
@@ -63,8 +64,8 @@ std::optional<std::string> ReadKey(const fs::path& db, const std::string& key) {
 std::string Normalise(const std::string& line, const std::string& dataDir) {
     std::string out = line;
     for (size_t at; (at = out.find(dataDir)) != std::string::npos;) out.replace(at, dataDir.size(), "<data>");
-    out = std::regex_replace(out, std::regex(R"(\d{4}-\d{2}-\d{2}[T ]\d{2}:\d{2}:\d{2}(\.\d+)?([+-]\d{2}:\d{2})?)"),
-                             "<time>");
+    out = std::regex_replace(
+        out, std::regex(R"(\d{4}-\d{2}-\d{2}[T ]\d{2}:\d{2}:\d{2}(\.\d+)?([+-]\d{2}:\d{2})?)"), "<time>");
     out = std::regex_replace(out, std::regex(R"(\b\d{2}:\d{2}\b)"), "<mm:ss>");
     return out;
 }
@@ -81,8 +82,10 @@ protected:
         engine::Application::SetDataDir(dir.string());
         engine::KeyValueStore::Reset();  // the next use opens prefs.sqlite3 in the folder
         engine::Settings::LoadDefault();
-        engine::Clock::Set(std::make_shared<engine::ManualClock>(engine::DateTime(2026, 3, 14, 7, 0, 0).Ticks(), 0));
+        engine::Clock::Set(
+            std::make_shared<engine::ManualClock>(engine::DateTime(2026, 3, 14, 7, 0, 0).Ticks(), 0));
         engine::RandomStreams::SeedAll(11);
+        engine::Screen::SetSize(1334, 750);
     }
     void TearDown() override {
         engine::Tweens::KillAll();
@@ -131,9 +134,9 @@ TEST_F(RoadScriptedPlayer, FromLoadingToTheBattleTheProgressReachesTheStore) {
     scene = rt().ActiveSceneName();
     Note("scene " + scene);
     auto* bus = Managers::Get<Manager_Signal>();
-    bus->Subscribe<Signal_PopupShow>(HandlerToken::Explicit(this, 1),
+    bus->Subscribe<Signal_PopupShow>(engine::ListenerKey::Named(this, "1"),
                                      [this](const Signal_PopupShow& s) { Note("shown " + s.value); });
-    bus->Subscribe<Signal_PopupHide>(HandlerToken::Explicit(this, 2),
+    bus->Subscribe<Signal_PopupHide>(engine::ListenerKey::Named(this, "2"),
                                      [this](const Signal_PopupHide& s) { Note("hidden " + s.value); });
 
     // Loading screen, then the home screen once it is set up.
@@ -197,8 +200,8 @@ TEST_F(RoadScriptedPlayer, FromLoadingToTheBattleTheProgressReachesTheStore) {
     std::ifstream in(golden);
     std::stringstream expected;
     expected << in.rdbuf();
-    EXPECT_EQ(run.str(), expected.str()) << "the road's log changed; CASTLE_UPDATE_GOLDEN=1 rewrites "
-                                         << golden.string();
+    EXPECT_EQ(run.str(), expected.str())
+        << "the road's log changed; CASTLE_UPDATE_GOLDEN=1 rewrites " << golden.string();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/text/DateTime.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Screen.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 namespace JQ::testing {
@@ -39,6 +40,7 @@ protected:
         store = std::make_shared<engine::MemoryKeyValueStore>();
         engine::KeyValueStore::Set(store);
         engine::RandomStreams::SeedAll(7);
+        engine::Screen::SetSize(1334, 750);  // the window of the design size
         Content::RegisterGameScenes(rt());
         rt().LoadSceneImmediate(Content::LaunchScene);
         save = Managers::Get<Manager_Save>();

@@ -6,8 +6,8 @@
 #include "UI/UILoading.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestWorld.h"
 

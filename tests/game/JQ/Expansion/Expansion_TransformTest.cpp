@@ -6,12 +6,12 @@
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Managers.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 
 using namespace JQ;

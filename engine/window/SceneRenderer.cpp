@@ -1,5 +1,6 @@
-#include "engine/render/SceneRenderer.h"
+#include "engine/window/SceneRenderer.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RendererComponent.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

@@ -1,16 +1,17 @@
+#include "engine/window/SdlPlatform.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/SceneRenderer.h"
+#include "engine/render/SdlImageLibrary.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Screen.h"
+#include "engine/window/SceneRenderer.h"
 
 namespace engine {
 namespace {
@@ -125,9 +126,11 @@ public:
         if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return false;
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
         if (!surface) return false;
-        bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+        const SdlImageLibrary* img = SdlImageLibrary::Get();
+        bool ok = img &&
+                  SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
                                        surface->pitch) == 0 &&
-                  IMG_SavePNG(surface, path.c_str()) == 0;
+                  img->SavePNG(surface, path.c_str()) == 0;
         SDL_FreeSurface(surface);
         return ok;
     }

@@ -1,4 +1,4 @@
-#include "engine/ui/FontLibrary.h"
+#include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
 
@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

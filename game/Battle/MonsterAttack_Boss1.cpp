@@ -1,0 +1,7 @@
+#include "Battle/MonsterAttack_Boss1.h"
+
+namespace JQ {
+void MonsterAttack_Boss1::Init(const std::string& /*id*/, MonsterBehaviour* /*monster*/,
+                               RoleBehaviour* /*target*/) {}
+
+}  // namespace JQ
