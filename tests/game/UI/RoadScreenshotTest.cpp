@@ -17,9 +17,9 @@
 #include "UI/Popup_LevelReady.h"
 #include "UI/Popup_SoilderSelect.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/window/SdlPlatform.h"
 #include "game/UI/RoadWorld.h"
 
 using namespace JQ;
@@ -28,7 +28,9 @@ namespace {
 
 struct Box {
     float x0, y0, x1, y1;
-    bool Overlaps(const Box& o) const { return x0 < o.x1 - 1 && o.x0 < x1 - 1 && y0 < o.y1 - 1 && o.y0 < y1 - 1; }
+    bool Overlaps(const Box& o) const {
+        return x0 < o.x1 - 1 && o.x0 < x1 - 1 && y0 < o.y1 - 1 && o.y0 < y1 - 1;
+    }
 };
 
 Box BoxOf(engine::SceneObject* o) {
@@ -44,9 +46,10 @@ void CheckTexts(engine::SceneObject* screen) {
         engine::GetRectTransform(t->GetSceneObject())->RefreshUpward();
         const Box box = BoxOf(t->GetSceneObject());
         const auto& layout = t->Layout();
-        const std::string what = t->GetSceneObject()->Parent()->name + "/" + t->GetSceneObject()->name + " \"" +
-                                 t->GetText() + "\"";
-        const float scale = (box.x1 - box.x0) / engine::GetRectTransform(t->GetSceneObject())->GetRect().width;
+        const std::string what = t->GetSceneObject()->Parent()->name + "/" + t->GetSceneObject()->name +
+                                 " \"" + t->GetText() + "\"";
+        const float scale =
+            (box.x1 - box.x0) / engine::GetRectTransform(t->GetSceneObject())->GetRect().width;
         EXPECT_LE(layout.width * scale, box.x1 - box.x0 + 1) << what << " is clipped across";
         EXPECT_LE(layout.height * scale, box.y1 - box.y0 + 1) << what << " is clipped down";
         // The inked rectangle: the laid-out lines, centred as these labels are.
@@ -58,8 +61,7 @@ void CheckTexts(engine::SceneObject* screen) {
     }
 }
 
-class RoadScreenshotTest : public JQ::testing::RoadWorld,
-                           public ::testing::WithParamInterface<const char*> {
+class RoadScreenshotTest : public JQ::testing::RoadWorld, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -79,7 +81,8 @@ protected:
     void Shoot(const std::string& name) {
         platform->Present(rt());
         const std::string file =
-            (std::filesystem::temp_directory_path() / ("castle_" + name + "_" + GetParam() + ".png")).string();
+            (std::filesystem::temp_directory_path() / ("castle_" + name + "_" + GetParam() + ".png"))
+                .string();
         ASSERT_TRUE(platform->SaveScreenshot(file));
         SDL_Surface* s = IMG_Load(file.c_str());
         ASSERT_NE(s, nullptr);
@@ -134,8 +137,7 @@ TEST_P(RoadScreenshotTest, FourScreensAreLegible) {
     Shoot("squad");
 
     // A sprite the atlas lacks, or anything else amiss, would be in the log.
-    for (const auto& e : log.Entries())
-        EXPECT_EQ(e.level, engine::LogLevel::Info) << e.message;
+    for (const auto& e : log.Entries()) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RoadScreenshotTest, ::testing::Values("en", "zh-Hans"),

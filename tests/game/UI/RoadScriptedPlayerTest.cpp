@@ -1,5 +1,6 @@
 // A scripted player on the real game over a real data folder: from the loading screen through the
-// home screen, the level map, the preview and the squad choice into the battle scene. Its log,
+// home screen, the level map, the preview and the squad choice into a battle, to its win and back
+// to the level map. Its log,
 // with what changes from run to run taken out, must equal golden/road_run.log
 // (CASTLE_UPDATE_GOLDEN=1 rewrites it), and the save it leaves in prefs.sqlite3 must hold the
 // progress.
@@ -17,6 +18,10 @@
 #include <sstream>
 #include <string>
 
+#include "Battle/GM.h"
+#include "Battle/MonsterBehaviour.h"
+#include "Battle/MonsterGroupBehaviour.h"
+#include "Battle/WaveSpawner.h"
 #include "Content/GameScenes.h"
 #include "JQ/Constants/GameSettings.h"
 #include "JQ/Expansion/Expansion_AES.h"
@@ -127,7 +132,7 @@ protected:
     std::string scene;
 };
 
-TEST_F(RoadScriptedPlayer, FromLoadingToTheBattleTheProgressReachesTheStore) {
+TEST_F(RoadScriptedPlayer, FromLoadingThroughAWonBattleTheProgressReachesTheStore) {
     engine::LogCapture log;
     Content::RegisterGameScenes(rt());
     rt().LoadSceneImmediate(Content::LaunchScene);
@@ -177,6 +182,37 @@ TEST_F(RoadScriptedPlayer, FromLoadingToTheBattleTheProgressReachesTheStore) {
     ASSERT_TRUE(Press("Btn_Fight"));
     ASSERT_TRUE(Until([&] { return scene == Content::GameScene; }));
     ASSERT_TRUE(Until([&] { return !Shown(PopupKey::Popup_Loading); }));
+
+    // The battle: the opening card, then the script's soldiers beat every group as it comes
+    // (the kills are not counted, so no further skill choice stops the clock).
+    ASSERT_TRUE(Until([&] { return Shown(PopupKey::Popup_Choose); }));
+    Until([] { return false; }, 0.4);
+    ASSERT_TRUE(Press("Card0"));
+    ASSERT_TRUE(Until([&] { return !Shown(PopupKey::Popup_Choose); }));
+    Note("beat every wave");
+    ASSERT_TRUE(Until(
+        [&] {
+            if (WaveSpawner* waves = WaveSpawner::Instance.Get())
+                for (auto& ref : std::vector(waves->monsterGroupBehaviours)) {
+                    MonsterGroupBehaviour* group = ref.Get();
+                    if (!group || !group->GetSceneObject()->ActiveSelf()) continue;
+                    for (auto& u : group->units)
+                        if (u) {
+                            u->health = 0;
+                            u->GetSceneObject()->SetActive(false);
+                        }
+                    group->GetSceneObject()->SetActive(false);
+                    waves->OnEnemyDefeated();
+                }
+            return Shown(PopupKey::Popup_Win);
+        },
+        120));
+    Until([] { return false; }, 0.6);
+    ASSERT_TRUE(Press("Btn_Home"));
+    ASSERT_TRUE(Until([&] { return scene == Content::MainScene; }));
+    // The home screen takes the player straight back to the level map.
+    ASSERT_TRUE(Until([&] { return Shown(PopupKey::Popup_Level); }));
+    Until([] { return false; }, 0.5);
     Note("quit");
     rt().Quit();
     Managers::RemoveAll();
@@ -187,7 +223,10 @@ TEST_F(RoadScriptedPlayer, FromLoadingToTheBattleTheProgressReachesTheStore) {
     ASSERT_TRUE(stored);
     auto save = nlohmann::json::parse(Expansion::Decrypt(*stored, GameSettings::EncryptionKey()));
     EXPECT_EQ(save["CurrentChapterIndex"], 1);
-    EXPECT_EQ(save["CurrentLevelIndex"], 1);
+    EXPECT_EQ(save["LastLevelIndex"], 2);  // the new frontier
+    ASSERT_FALSE(save["LevelSaveDatas"].empty());
+    EXPECT_EQ(save["LevelSaveDatas"][0]["Level"], 1);
+    EXPECT_GE(save["LevelSaveDatas"][0]["Star"], 1);
     EXPECT_EQ(save["SelectedRoleIds"], nlohmann::json::array({"villager", "warrior"}));
     EXPECT_EQ(save["Currencies"]["Energy"], 30 - 5);
 
