@@ -1,67 +1,178 @@
-// One frame of a battle with 300 stand-in monsters in 75 groups walking across the field: the
-// whole step (hooks, sorting, the castle, the HUD texts), headless.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <string>
+#include <vector>
 
+#include "Battle/BattleServices.h"
+#include "Battle/Castle.h"
 #include "Battle/GM.h"
+#include "Battle/GroupBehaviour.h"
+#include "Battle/MonsterBehaviour.h"
 #include "Battle/MonsterGroupBehaviour.h"
-#include "Battle/Popup_Choose.h"
-#include "Battle/WaveSpawner.h"
-#include "Content/BattleStandIns.h"
-#include "Content/GameScenes.h"
+#include "Battle/RoleBehaviour.h"
+#include "Battle/Shoot.h"
+#include "Battle/SkillManager.h"
+#include "Content/BattleSoldiers.h"
+#include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Save.h"
+#include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
-#include "JQ/Managers/Scene/Manager_Popup.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/i18n/Localization.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryKeyValueStore.h"
 
+// Counts every allocation of the process, so a benchmark can tell what its loop allocates.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
 namespace {
 
-void BM_BattleStep300Monsters(benchmark::State& state) {
-    engine::Log::SetStderrEnabled(false);
-    engine::KeyValueStore::Set(std::make_shared<engine::MemoryKeyValueStore>());
-    engine::RandomStreams::SeedAll(5);
-    {
-        engine::Runtime rt;
-        Content::RegisterGameScenes(rt);
-        rt.LoadSceneImmediate(Content::LaunchScene);
-        JQ::Managers::Get<JQ::Manager_Save>()->Save.CurrentLevelIndex = 8;
-        rt.LoadSceneImmediate(Content::GameScene);
-        rt.Step();
-        JQ::GM* gm = JQ::GM::Instance.Get();
-        gm->DebugCastleInvincible = true;
-        JQ::Managers::Get<JQ::Manager_Popup>()->Hide(JQ::PopupKey::Popup_Choose);
-        for (int i = 0; i < 60; ++i) rt.Step();
+using namespace JQ;
 
-        JQ::WaveSpawner* waves = JQ::WaveSpawner::Instance.Get();
-        const JQ::GgoblinDatas* goblin = waves->GetMonsterGroup(JQ::MonsterGroupType::Goblin);
-        auto* pool = gm->PoolMgr();
-        int units = 0;
-        for (int g = 0; units < 300; ++g) {
-            auto* group = pool->Pop<JQ::MonsterGroupBehaviour>(
-                goblin->poolName, &goblin->monsterGroupBehaviour, gm->PoolActive.Get());
-            group->GetTransform().SetPosition(
-                {2.0f + 0.5f * static_cast<float>(g % 10), -3.0f + 0.6f * static_cast<float>(g / 10), 0});
-            group->GetSceneObject()->GetComponent<Content::StandInMarch>()->speed = 0.05f;
-            group->TakeCost(1);
-            waves->AddMonsterGroup(group);
-            units += static_cast<int>(group->units.size());
+// A field of soldiers' squads facing goblin groups, with the configuration of the game. The two
+// sides are made too tough to die, so the fight (melee, shots, skills, steering) goes on unchanged
+// while it is measured.
+struct Field {
+    engine::Runtime rt;
+    std::unique_ptr<Manager_Signal> bus = std::make_unique<Manager_Signal>();
+    std::unique_ptr<Manager_Data> data;
+    std::unique_ptr<Manager_Save> save;
+    std::vector<engine::Ref<RoleBehaviour>> soldiers;
+    std::vector<engine::Ref<MonsterBehaviour>> goblins;
+
+    Field(int goblinCount, int soldierCount) {
+        engine::Log::SetStderrEnabled(false);
+        Managers::RemoveAll();
+        engine::RandomStreams::SeedAll(3);
+        engine::KeyValueStore::Set(std::make_shared<engine::MemoryKeyValueStore>());
+        data = std::make_unique<Manager_Data>(
+            Manager_Data::ReadTextFile(std::string(CASTLE_SOURCE_DIR) + "/assets/data/SpecData.json"));
+        save = std::make_unique<Manager_Save>(data.get(), bus.get(), "BenchPassword123");
+        Managers::Add(bus.get());
+        Managers::Add(data.get());
+        Managers::Add(save.get());
+        auto* poolObj = rt.CreateObject("Pool");
+        auto* pool = poolObj->AddComponent<Manager_Pool>();
+        pool->obj_active = rt.CreateObject("Active", poolObj);
+        auto* inactive = rt.CreateObject("Inactive", poolObj);
+        inactive->SetActive(false);
+        pool->obj_inactive = inactive;
+        Managers::Add(pool);
+
+        auto* gmObj = rt.CreateObject("GM");
+        gmObj->SetActive(false);
+        auto* gm = gmObj->AddComponent<GM>();
+        GM::Instance = gm;
+        gm->gold = 1'000'000'000;
+        auto* skills = rt.CreateObject("SkillManager")->AddComponent<SkillManager>();
+        gm->skillManager = skills;
+        gm->PoolActive = pool->obj_active;
+        gm->PoolInActive = pool->obj_inactive;
+        auto* castleObj = rt.CreateObject("Castle");
+        castleObj->SetActive(false);
+        Castle::Instance = castleObj->AddComponent<Castle>();
+        castleObj->GetTransform().localPosition = {-9, 0, 0};
+        Content::RegisterSoldierTemplates();
+
+        // Soldiers: warriors, archers, gunners and paladins in squads of 4 to 5 on the left.
+        const char* kinds[] = {"warrior", "archer", "defender", "gunner", "paladin", "giant"};
+        skills->addSoilderValue = 2;
+        int placed = 0;
+        for (int s = 0; placed < soldierCount; ++s) {
+            std::string kind = kinds[s % 6];
+            engine::Template t = Content::SquadTemplate(kind);
+            engine::SceneObject* o = pool->Pop(kind, &t);
+            o->GetTransform().SetPosition({-7.0f + static_cast<float>(s % 6) * 1.1f,
+                                           -5.0f + static_cast<float>((s / 6) % 10) * 1.1f, 0});
+            auto* g = o->GetComponent<GroupBehaviour>();
+            g->TakeCost();
+            for (auto& u : g->units) {
+                if (placed >= soldierCount) {
+                    u->GetSceneObject()->SetActive(false);
+                    continue;
+                }
+                u->health = 1'000'000'000;
+                soldiers.emplace_back(u.Get());
+                ++placed;
+            }
         }
-        for (auto _ : state) rt.Step();
-        state.counters["monsters"] = units;
-        JQ::Managers::RemoveAll();
+        // Goblins: groups of 10 on the right, walking at the soldiers.
+        for (int g = 0; g * 10 < goblinCount; ++g) {
+            auto* groupObj = rt.CreateObject("Goblins", pool->obj_active.Get());
+            groupObj->GetTransform().localPosition = {1.0f + static_cast<float>(g % 5) * 1.3f,
+                                                      -5.0f + static_cast<float>((g / 5) % 8) * 1.4f, 0};
+            auto* group = groupObj->AddComponent<MonsterGroupBehaviour>();
+            for (int i = 0; i < 10 && g * 10 + i < goblinCount; ++i) {
+                auto* u = rt.CreateObject("Goblin", groupObj);
+                u->layer = engine::LayerMask::NameToLayer("Enemy");
+                u->GetTransform().localPosition = {static_cast<float>(i % 4) * 0.35f,
+                                                   static_cast<float>(i / 4) * 0.35f, 0};
+                u->AddComponent<engine::Rigidbody2D>();
+                auto* c = u->AddComponent<engine::CircleCollider2D>();
+                c->radius = 0.2f;
+                c->isTrigger = true;
+                auto* m = u->AddComponent<MonsterBehaviour>();
+                m->unitName = "Goblin";
+                group->units.emplace_back(m);
+                goblins.emplace_back(m);
+            }
+            group->TakeCost(1);
+            for (auto& m : group->units) m->health = 1'000'000'000;
+        }
+        for (int i = 0; i < 120; ++i) rt.Step();  // into the fight, pools warm
     }
-    engine::Localization::Reset();
-    engine::KeyValueStore::Reset();
-    engine::Log::SetStderrEnabled(true);
+    ~Field() {
+        GM::Instance.Reset();
+        Castle::Instance.Reset();
+        Managers::RemoveAll();
+        engine::KeyValueStore::Reset();
+    }
+    int Projectiles() const {
+        int n = 0;
+        for (auto* s : rt.RootList().front()->GetComponentsInChildren<Shoot>()) n += s->isFlying ? 1 : 0;
+        return n;
+    }
+};
+
+// One battle step with units on the field, 60 % goblins and 40 % soldiers.
+void BM_BattleStep(benchmark::State& state) {
+    const int units = static_cast<int>(state.range(0));
+    Field field(units * 3 / 5, units * 2 / 5);
+    long long before = g_allocations.load();
+    int64_t steps = 0;
+    for (auto _ : state) {
+        field.rt.Step();
+        ++steps;
+    }
+    long long allocations = g_allocations.load() - before;
+    state.counters["allocs/step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+    state.counters["projectiles"] = field.Projectiles();
+    state.counters["units"] = units;
 }
-BENCHMARK(BM_BattleStep300Monsters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleStep)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -381,6 +381,7 @@ def build():
                     + f'<rect x="20" y="12" width="{w - 40}" height="6" rx="3" fill="{shade(colour, 1.45)}"/>')
             sheet.add(f"Ui_btn_{name}{suffix}", w, h, body)
     home_art(sheet)
+    soldier_field_art(sheet)
     battle_art(sheet)
     return sheet
 
@@ -453,6 +454,62 @@ def home_art(sheet):
                                                                    "#c9b48a", 0))
     sheet.icon("Selected", 48, circle(50, 50, 42, "#4caf50", 6) + path("M30 52 L44 66 L72 36", "none", 10))
 
+
+# ---- soldiers on the field: whole figures, their shots and skill effects -----------------------
+
+FIELD_GEAR = {
+    "villager": lambda c: path("M70 40 L92 18", "none", 5) + poly([(86, 12), (98, 16), (92, 26)], "#9e9e9e"),
+    "warrior": lambda c: poly([(78, 30), (84, 34), (82, 74), (76, 74), (74, 34)], "#dfe6ee"),
+    "giant": lambda c: rect(70, 30, 14, 44, "#6d4c41", 4) + rect(64, 24, 26, 14, "#8d6e63", 4),
+    "defender": lambda c: path("M8 44 L32 36 L32 70 C32 80 22 88 8 90 Z", "#9fb8dd")
+    + path("M20 50 L20 76", "none", 3),
+    "archer": lambda c: path("M78 28 C96 46 96 72 78 90", "none", 4) + path("M78 28 L78 90", "none", 1.5),
+    "magical": lambda c: rect(80, 22, 6, 68, "#6d4c41", 2, 2) + circle(83, 20, 8, "#b388ff"),
+    "gunner": lambda c: rect(56, 54, 42, 10, "#4a4f58", 2, 3) + rect(60, 62, 10, 12, "#4a4f58", 2, 2),
+    "scarecrow": lambda c: rect(4, 46, 92, 7, "#a0704a", 3, 3) + path("M30 20 L50 4 L70 20 Z", "#e0b030"),
+    "bomber": lambda c: circle(80, 72, 14, "#3a3a44") + path("M86 58 C88 50 94 48 98 50", "none", 3)
+    + circle(98, 50, 3, GLOW, 0),
+    "paladin": lambda c: f'<ellipse cx="50" cy="8" rx="18" ry="5" fill="none" stroke="{GLOW}" stroke-width="4"/>'
+    + path("M10 46 L30 40 L30 66 C30 74 20 80 10 82 Z", "#fff3c4"),
+}
+
+
+def field_soldier(role, colour):
+    wide = 10 if role == "giant" else 0
+    legs = rect(36 - wide / 2, 76, 10, 20, shade(colour, 0.55), 3) + rect(54 + wide / 2, 76, 10, 20,
+                                                                            shade(colour, 0.55), 3)
+    body = path(f"M{26 - wide} 80 C{24 - wide} 46 {76 + wide} 46 {74 + wide} 80 Z", colour)
+    face = circle(50, 32, 17, SKIN)
+    helmet = path("M33 30 C33 10 67 10 67 30 Z", shade(colour, 0.75))
+    eyes = circle(44, 34, 2.5, OUTLINE, 0) + circle(56, 34, 2.5, OUTLINE, 0)
+    belt = rect(30 - wide, 66, 40 + 2 * wide, 5, shade(colour, 0.5), 1, 0)
+    if role == "scarecrow":
+        legs = rect(46, 70, 8, 28, "#a0704a", 2)
+    return legs + body + belt + face + helmet + eyes + FIELD_GEAR[role](colour)
+
+
+def soldier_field_art(sheet):
+    for role, colour in ROLES.items():
+        sheet.icon(f"Field_{role}", 96, field_soldier(role, colour))
+    sheet.icon("Shot_Arrow", 48, path("M50 6 L50 88", "none", 6) + poly([(50, 2), (38, 24), (62, 24)], "#dfe6ee")
+               + poly([(50, 80), (38, 96), (50, 90), (62, 96)], "#e53935"))
+    sheet.icon("Shot_Magic", 48, circle(50, 50, 34, "#b388ff", 5) + circle(50, 50, 16, WHITE, 0))
+    sheet.icon("Shot_Bullet", 32, circle(50, 50, 30, "#ffca28", 6) + circle(42, 42, 10, WHITE, 0))
+    sheet.icon("Shot_StunOrb", 48, circle(50, 50, 36, "#29b6f6", 5) + symbol("bolt", "#fff59d"))
+    sheet.icon("Fx_Burst", 96, poly(star_points(50, 50, 46, 22, 8), "#ffb74d", 4) + circle(50, 50, 14, GLOW, 0))
+    sheet.icon("Fx_Smash", 192, '<circle cx="50" cy="50" r="44" fill="#8d6e63" fill-opacity="0.45" '
+               f'stroke="{OUTLINE}" stroke-width="3"/>' + poly(star_points(50, 50, 34, 14, 6), "#d7ccc8", 3))
+    sheet.icon("Fx_Holy", 192, '<circle cx="50" cy="50" r="44" fill="#fff59d" fill-opacity="0.45" '
+               f'stroke="{GLOW}" stroke-width="4"/>' + poly(star_points(50, 50, 30, 12, 4), WHITE, 3))
+    sheet.icon("Fx_Arcane", 64, circle(50, 50, 40, "#7c4dff", 5) + poly(star_points(50, 50, 30, 12, 5), "#ea80fc", 3))
+    sheet.icon("Fx_Shield", 128, '<circle cx="50" cy="50" r="44" fill="#64b5f6" fill-opacity="0.3" '
+               'stroke="#1e88e5" stroke-width="5"/>')
+    sheet.icon("Fx_Spark", 48, poly(star_points(50, 50, 44, 16, 4), WHITE, 4))
+    sheet.icon("Squad_Circle", 128, '<circle cx="50" cy="50" r="42" fill="#ffffff" fill-opacity="0.25" '
+               'stroke="#ffffff" stroke-width="6" stroke-dasharray="14 8"/>')
+    sheet.add("Bar_Back", 64, 10, rect(1, 1, 62, 8, "#3a3a44", 3, 2))
+    sheet.add("Bar_Green", 64, 10, rect(1, 1, 62, 8, "#66bb6a", 3, 0))
+    sheet.add("Bar_Blue", 64, 10, rect(1, 1, 62, 8, "#42a5f5", 3, 0))
 
 # ---- the battle field and its HUD ---------------------------------------------------------------
 

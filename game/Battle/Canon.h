@@ -50,6 +50,7 @@ private:
     void FindTarget();
     void Turn();
     void ShootShell();
+    void FireBullet();
     void OnEvent(engine::TrackEntry& e, const engine::SkeletonEvent& ev);
     void OnComplete(engine::TrackEntry& e);
     void Detach();
@@ -57,6 +58,7 @@ private:
     float _age = 0;
     int _eventListener = 0;
     int _completeListener = 0;
+    std::vector<MonsterBehaviour*> _candidates;  // reused by the target search
 };
 
 }  // namespace JQ

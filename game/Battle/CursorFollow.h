@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Battle/CursorMath.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Sprite.h"
@@ -21,15 +22,6 @@ namespace JQ {
 
 class Bomb;
 class Flickable;
-
-// The fire value arithmetic of the cursor, table-tested.
-namespace CursorMath {
-// The fade factor q from the distance moved in a frame: clamp01(dist / dt / maxSpeed), 0 for a
-// zero maxSpeed or frame time.
-float SpeedFactor(float distance, float dt, float maxMovementLossSpeed);
-// The fire value one frame later: toward 0 by dt * loss * (1 + (mult - 1) * q).
-float FadeFire(float value, float dt, float lossSpeed, float maxSpeedLossMultiplier, float q);
-}  // namespace CursorMath
 
 // The battle cursor: follows the pointer, catches fire inside a beacon for a price in wood, and
 // while burning lays a trail of fire walls under a pressed pointer.

@@ -1,7 +1,21 @@
 #include "Battle/FireEffect.h"
 
+#include "engine/render/ParticleSystem.h"
+
 namespace JQ {
-void FireEffect::ActivateFire() {}
-void FireEffect::DeactivateFire() {}
+
+void FireEffect::ActivateFire() {
+    for (auto& p : partIdle)
+        if (auto* ps = p.Get()) ps->Stop();
+    for (auto& p : partActive)
+        if (auto* ps = p.Get()) ps->Play();
+}
+
+void FireEffect::DeactivateFire() {
+    for (auto& p : partActive)
+        if (auto* ps = p.Get()) ps->Stop();
+    for (auto& p : partIdle)
+        if (auto* ps = p.Get()) ps->Play();
+}
 
 }  // namespace JQ

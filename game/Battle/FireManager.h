@@ -1,4 +1,5 @@
 #pragma once
+#include "Battle/CursorMath.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
@@ -32,8 +33,5 @@ public:
     void Update() override;
     void OnDestroy() override;
 };
-
-// The volume step of the burning loop: toward goal by at most speed * dt, within 0 and 1.
-float FireVolumeStep(float current, float goal, float speed, float dt);
 
 }  // namespace JQ

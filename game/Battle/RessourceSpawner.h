@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Battle/RessourceMath.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
@@ -17,13 +18,6 @@ class Text;
 namespace JQ {
 
 class RessourceSpot;
-struct Role;
-
-namespace RessourceMath {
-// The Danage of the attribute row whose Level is level; the last row (with a warning under tag)
-// when no row has it; 0 without rows.
-int64_t LevelDanage(const Role* role, int level, const char* tag);
-}  // namespace RessourceMath
 
 // Spawns resource spots at the spawn spots while the battle runs, and puts the cannon and the
 // bomb on the field from their buttons (paid from the stock, else by a watched advert).

@@ -76,7 +76,7 @@ public:
     bool updateRoutine = false;  // the per-frame routine runs
     bool IsShield = false;
     bool IsGunnerStun = false;
-    int ScarecrowCount = 0;
+    int ScarecrowCount = 0;  // monsters its taunt holds now
 
     // ---- accessors
     const Role* RoleData() const { return _role; }

@@ -70,6 +70,8 @@ private:
     bool Place(const engine::Template& tmpl, engine::Vector3 position);
     engine::Vector3 MagicalPosition() const;
     void EndLongPress();
+    // The battle manager keeps the flags the cursor and the drag handles read.
+    void Mirror() const;
 };
 
 }  // namespace JQ

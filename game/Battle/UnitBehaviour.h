@@ -51,9 +51,16 @@ public:
 
 private:
     void RunTo(engine::Vector3 point, float speed, engine::Ease ease, bool jump);
+    void Move();
     void Finish();
+    void Yell();
     engine::Ref<engine::SceneObject> _burning;
     bool _dead = false;
+    bool _moving = false;
+    bool _jump = false;
+    engine::Vector3 _from{}, _to{};
+    float _duration = 0, _elapsed = 0;
+    engine::Ease _ease = engine::Ease::Linear;
 };
 
 }  // namespace JQ

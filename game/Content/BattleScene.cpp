@@ -15,6 +15,7 @@
 #include "Battle/Splat.h"
 #include "Battle/SplatManager.h"
 #include "Battle/WaveSpawner.h"
+#include "Content/BattleSoldiers.h"
 #include "Content/BattleStandIns.h"
 #include "Content/RoadWidgets.h"
 #include "JQ/Constants/Const.h"
@@ -297,6 +298,7 @@ void BuildBattle(SceneObject& battle) {
     gm->PoolInActive = poolInActive;
     gm->bg = bgObj->GetComponent<engine::SpriteRenderer>();
     BuildHud(battle, gm, waves, castle);
+    WirePlacement(*gm, battle.Find("UIBattle/UnitButtons"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Content/GameScenes.h"
 
 #include "Content/BattleScene.h"
+#include "Content/BattleSoldiers.h"
 #include "Content/HomeScreen.h"
 #include "Content/HubContent.h"
 #include "Content/LoadingScreen.h"
@@ -52,6 +53,7 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
+    RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
     // A lookup made before these templates existed must not stay cached as a miss.
     JQ::Manager_Resources::Reset();

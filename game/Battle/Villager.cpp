@@ -1,0 +1,35 @@
+#include "Battle/Villager.h"
+
+#include "Battle/IResourceBase.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Runtime.h"
+
+namespace JQ {
+
+void Villager::OnTriggerStay(engine::Collider* other) {
+    if (!other || IsDead()) return;
+    _currentResourceSpot = nullptr;
+    for (auto& c : other->GetSceneObject()->Components())
+        if (auto* spot = dynamic_cast<IResourceBase*>(c.get()); spot && !c->IsDestroyRequested()) {
+            _currentResourceSpot = spot;
+            break;
+        }
+    if (!_currentResourceSpot || !_canCollect) return;
+    _canCollect = false;
+    _currentResourceSpot->HandleResourceTick();
+    _waitLeft = _timeBtwCollect;
+    _waiting = true;
+}
+
+void Villager::LateUpdate() {
+    RoleBehaviour::LateUpdate();
+    if (!_waiting) return;
+    _waitLeft -= GetSceneObject()->GetRuntime()->DeltaTime();  // battle time: pauses with the battle
+    if (_waitLeft <= 0) {
+        _waiting = false;
+        _currentResourceSpot = nullptr;
+        _canCollect = true;
+    }
+}
+
+}  // namespace JQ
