@@ -293,6 +293,7 @@ void Runtime::Step() {
     _time += _deltaTime;
 
     RunSystems(FramePhase::Input);
+    for (auto& work : _posted->Take()) GuardedCall("work posted from another thread", work);
     _tasks.DrainReady();
     if (_timeScale > 0) {
         RunSystems(FramePhase::Physics);

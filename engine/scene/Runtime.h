@@ -2,7 +2,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -12,6 +15,24 @@ namespace engine {
 
 struct RuntimeOptions {
     double fixedDeltaTime = 1.0 / 60.0;
+};
+
+// Work handed to the main thread from other threads; the frame runs it right after input.
+// Held by shared pointer, so a thread that posts after the world is gone posts into nothing.
+class PostQueue {
+public:
+    void Post(std::function<void()> work) {
+        std::lock_guard lock(_mutex);
+        _work.push_back(std::move(work));
+    }
+    std::vector<std::function<void()>> Take() {
+        std::lock_guard lock(_mutex);
+        return std::exchange(_work, {});
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::function<void()>> _work;
 };
 
 // Where an engine service plugs into the frame.
@@ -77,6 +98,10 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     bool HasShutDown() const { return _shutDown; }
 
+    // ---- threads
+    const std::shared_ptr<PostQueue>& MainThreadQueue() const { return _posted; }
+    bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
+
     // ---- services
     int AddSystem(FramePhase phase, std::function<void()> fn);
     void RemoveSystem(int id);
@@ -120,6 +145,8 @@ private:
     bool _shutDown = false;
     bool _inTeardown = false;
     Runtime* _previous;
+    std::shared_ptr<PostQueue> _posted = std::make_shared<PostQueue>();
+    std::thread::id _mainThread = std::this_thread::get_id();
 };
 
 // Shorthands for the current runtime.

@@ -405,7 +405,7 @@ bool Manager_Save::UseCurrency(CurrencyType currencyType, int64_t amount) {
 CurrencyType Manager_Save::GetRoleType(const std::string& roleId) const {
     const std::string name = Const::CurrencyNameOf(roleId);
     if (auto type = engine::EnumParse<CurrencyType>(name)) return *type;
-    engine::Log::Warning("Invalid CurrencyType: " + name);
+    engine::Log::Warning("Invalid CurrencyType: " + engine::Log::Outside(name, 40));
     return CurrencyType::None;
 }
 

@@ -61,7 +61,24 @@ std::string MessageOf(const std::exception_ptr& e) {
 }
 }  // namespace
 
+Manager_Signal::Manager_Signal() : _mainThread(std::this_thread::get_id()) {
+    if (engine::Runtime* rt = engine::Runtime::Current()) _mainQueue = rt->MainThreadQueue();
+}
+
 engine::Task<void> Manager_Signal::FireAsync(std::type_index type, std::shared_ptr<const Signal<>> signal) {
+    if (std::this_thread::get_id() != _mainThread) {
+        // The tables are the main thread's alone, so the whole fire (snapshot included) moves
+        // there and runs at the start of its next frame. Without a world nothing can deliver it.
+        if (!_mainQueue) {
+            engine::Log::Error("[Signal] A fire from another thread has no main thread to go to");
+            return engine::Task<void>::CompletedTask();
+        }
+        std::weak_ptr<bool> alive = _alive;
+        _mainQueue->Post([this, alive, type, signal] {
+            if (alive.lock()) FireAsync(type, signal).Forget();
+        });
+        return engine::Task<void>::CompletedTask();
+    }
     auto it = _subscribeMap.find(type);
     if (it == _subscribeMap.end()) return engine::Task<void>::CompletedTask();
     // Snapshot in table order; later changes to the table do not touch this delivery.

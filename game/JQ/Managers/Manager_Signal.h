@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "JQ/Managers/IManager.h"
 #include "engine/core/ListenerKey.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
 #include "engine/task/Task.h"
 
 namespace JQ {
@@ -36,7 +38,9 @@ public:
         bool operator==(const SubscriptionId& o) const { return _name == o._name && _token == o._token; }
     };
 
-    Manager_Signal() = default;
+    // Remembers the thread it is made on (the main thread) and that world's queue, so a fire
+    // started on another thread is delivered there.
+    Manager_Signal();
 
     // Member handler taking the signal.
     template <class T, class C>
@@ -131,6 +135,11 @@ public:
     static std::string QualifiedName(const std::type_info& type);
 
 private:
+    std::thread::id _mainThread;
+    std::shared_ptr<engine::PostQueue> _mainQueue;
+    // Read by work posted from other threads: the bus may be gone when it runs.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
     struct IdHash {
         size_t operator()(const SubscriptionId& id) const {
             return (id._name.hash_code() * 397) ^ id._token.Hash();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "JQ/Constants/Signals.h"
@@ -198,3 +199,43 @@ TEST_F(SignalTest, StaticFireFindsTheBusAndForgetsItWhenItGoes) {
 }
 
 }  // namespace
+
+namespace JQ {
+namespace {
+
+TEST(SignalThreads, AFireFromAnotherThreadIsDeliveredOnTheMainThreadAtTheNextFrame) {
+    engine::Runtime rt;
+    Manager_Signal bus;
+    std::vector<std::pair<std::string, std::thread::id>> got;
+    bus.Subscribe<Signal_PopupHide>(
+        engine::ListenerKey::Named(&rt, "t"),
+        std::function<void(const Signal_PopupHide&)>(
+            [&](const Signal_PopupHide& s) { got.emplace_back(s.value, std::this_thread::get_id()); }));
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i) bus.Fire(Signal_PopupHide("from worker " + std::to_string(i)));
+    });
+    worker.join();
+    EXPECT_TRUE(got.empty());  // nothing runs on the worker
+    rt.Step();
+    ASSERT_EQ(got.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(got[static_cast<size_t>(i)].first, "from worker " + std::to_string(i));
+        EXPECT_EQ(got[static_cast<size_t>(i)].second, std::this_thread::get_id());
+    }
+}
+
+TEST(SignalThreads, AFirePostedBeforeTheBusIsGoneDeliversNothing) {
+    engine::Runtime rt;
+    auto bus = std::make_unique<Manager_Signal>();
+    int calls = 0;
+    bus->Subscribe<Signal_PopupHide>(
+        engine::ListenerKey::Named(&rt, "t"),
+        std::function<void(const Signal_PopupHide&)>([&](const Signal_PopupHide&) { ++calls; }));
+    std::thread([&] { bus->Fire(Signal_PopupHide("late")); }).join();
+    bus.reset();
+    rt.Step();
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace JQ

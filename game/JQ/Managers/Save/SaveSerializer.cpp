@@ -1,5 +1,6 @@
 #include "JQ/Managers/Save/SaveSerializer.h"
 
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -164,9 +165,11 @@ void Read(const json& v, engine::OrderedMap<CurrencyType, int64_t>& out, const P
     for (auto it = v.begin(); it != v.end(); ++it) {
         auto type = engine::EnumParse<CurrencyType>(it.key());
         if (!type) {
-            // A save from a newer build; the rest of the record still counts.
-            std::string name = it.key().substr(0, 40);
-            engine::Log::Warning("[JQ-Save] Unknown currency " + name + " skipped");
+            // A save from a newer build; the rest of the record still counts. The log gives
+            // where and how long, never the stored text itself.
+            engine::Log::Warning("[JQ-Save] Unknown currency (member " +
+                                 std::to_string(std::distance(v.begin(), it) + 1) + " of Currencies, " +
+                                 std::to_string(it.key().size()) + " bytes) skipped");
             continue;
         }
         if (it.value().is_null()) continue;

@@ -163,7 +163,10 @@ TEST_F(SaveSerializerTest, UnknownCurrencyIsSkippedAndNullCountsAsMissing) {
         R"("DailyTaskPointClaimed":[true,null,true],"CannonSaveData":null})");
     ASSERT_EQ(s.Currencies.size(), 1u);
     EXPECT_EQ(s.Currencies.at(CurrencyType::Gold), 5);
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "Gems"));
+    // Where and how long, never the stored name itself.
+    EXPECT_TRUE(
+        log.ContainsSubstring(LogLevel::Warning, "Unknown currency (member 2 of Currencies, 4 bytes)"));
+    for (const auto& e : log.Entries()) EXPECT_EQ(e.message.find("Gems"), std::string::npos) << e.message;
     EXPECT_EQ(s.WheelCount, 0);
     EXPECT_TRUE(s.MusicOn);
     EXPECT_FALSE(s.ClaimDays);
