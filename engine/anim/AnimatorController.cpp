@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -156,4 +157,11 @@ void AnimatorController::ResetCache() {
     Cache().clear();
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = World::OnReset(
+    "engine::AnimatorController::ResetCache", World::Layer::Engine, [] { AnimatorController::ResetCache(); });
+}  // namespace
 }  // namespace engine

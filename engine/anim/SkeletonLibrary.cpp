@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/resources/ResourceStore.h"
 
 namespace engine {
@@ -56,4 +57,11 @@ void SkeletonLibrary::Reset() {
     Cache().clear();
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::SkeletonLibrary::Reset", World::Layer::Engine, [] { SkeletonLibrary::Reset(); });
+}  // namespace
 }  // namespace engine

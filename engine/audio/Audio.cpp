@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -35,4 +36,11 @@ void Audio::Reset() {
     S() = State{};
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::Audio::Reset", World::Layer::Engine, [] { Audio::Reset(); });
+}  // namespace
 }  // namespace engine

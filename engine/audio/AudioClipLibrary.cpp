@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/resources/ResourceStore.h"
 
 namespace engine {
@@ -60,4 +61,11 @@ void AudioClipLibrary::Reset() {
     Clips().clear();
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = World::OnReset(
+    "engine::AudioClipLibrary::Reset", World::Layer::Engine, [] { AudioClipLibrary::Reset(); });
+}  // namespace
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
 struct Paths {
@@ -44,4 +46,11 @@ std::string Application::DefaultDataDir() {
     return ".castle-data";
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::Application::Reset", World::Layer::Core, [] { Application::Reset(); });
+}  // namespace
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/core/World.h"
+
 namespace engine {
 
 int64_t SystemClock::UtcTicks() const {
@@ -34,4 +36,11 @@ void Clock::Reset() {
     Current() = std::make_shared<SystemClock>();
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::Clock::Reset", World::Layer::Core, [] { Clock::Reset(); });
+}  // namespace
 }  // namespace engine

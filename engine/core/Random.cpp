@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
 uint64_t SplitMix(uint64_t& x) {
@@ -58,12 +60,14 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 namespace {
+constexpr uint64_t GameplaySeed = 0x6A09E667F3BCC908ull;
+constexpr uint64_t CosmeticSeed = 0xBB67AE8584CAA73Bull;
 Random& GameplayStream() {
-    static Random r(0x6A09E667F3BCC908ull);
+    static Random r(GameplaySeed);
     return r;
 }
 Random& CosmeticStream() {
-    static Random r(0xBB67AE8584CAA73Bull);
+    static Random r(CosmeticSeed);
     return r;
 }
 }  // namespace
@@ -78,5 +82,16 @@ void RandomStreams::SeedAll(uint64_t seed) {
     GameplayStream().Seed(seed);
     CosmeticStream().Seed(seed ^ 0x5DEECE66Dull);
 }
+void RandomStreams::Reset() {
+    GameplayStream().Seed(GameplaySeed);
+    CosmeticStream().Seed(CosmeticSeed);
+}
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::RandomStreams::Reset", World::Layer::Core, [] { RandomStreams::Reset(); });
+}  // namespace
 }  // namespace engine

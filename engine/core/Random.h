@@ -33,6 +33,8 @@ public:
     static Random& Gameplay();
     static Random& Cosmetic();
     static void SeedAll(uint64_t seed);
+    // Back to the seeds a fresh process starts with.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -79,4 +80,11 @@ void Settings::Reset() {
     S() = State{};
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::Settings::Reset", World::Layer::Core, [] { Settings::Reset(); });
+}  // namespace
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/text/Format.h"
 
 namespace engine {
@@ -254,4 +255,11 @@ void Localization::Announce() {
     }
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::Localization::Reset", World::Layer::Engine, [] { Localization::Reset(); });
+}  // namespace
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
 constexpr int ButtonCount = 3;
@@ -153,4 +155,11 @@ void Input::Reset() {
     S() = State{};
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::Input::Reset", World::Layer::Engine, [] { Input::Reset(); });
+}  // namespace
 }  // namespace engine

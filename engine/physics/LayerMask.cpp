@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -112,4 +113,11 @@ bool LayerMask::LoadLayerNames(const std::string& path) {
     return ReadTable(Table(), path);
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = World::OnReset(
+    "engine::LayerMask::ResetLayerNames", World::Layer::Engine, [] { LayerMask::ResetLayerNames(); });
+}  // namespace
 }  // namespace engine

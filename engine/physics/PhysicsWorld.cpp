@@ -5,6 +5,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -374,4 +375,14 @@ void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Col
     }
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::PhysicsWorld registry", World::Layer::Engine, [] {
+        // Worlds die with their runtimes; only the entries of ended runtimes go.
+        std::erase_if(Registry(), [](const auto& e) { return e.second.expired(); });
+    });
+}  // namespace
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
 struct State {
@@ -36,4 +38,11 @@ void Screen::Reset() {
     S() = State{};
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::Screen::Reset", World::Layer::Engine, [] { Screen::Reset(); });
+}  // namespace
 }  // namespace engine

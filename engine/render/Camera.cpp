@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
 
@@ -76,4 +77,11 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
         {v.x * static_cast<float>(Screen::Width()), v.y * static_cast<float>(Screen::Height()), v.z});
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::Camera::Reset", World::Layer::Engine, [] { Camera::Reset(); });
+}  // namespace
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -131,4 +132,11 @@ void FontLibrary::Reset() {
     s.weInitialised = false;
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::FontLibrary::Reset", World::Layer::Engine, [] { FontLibrary::Reset(); });
+}  // namespace
 }  // namespace engine

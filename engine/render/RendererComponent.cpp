@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
@@ -65,4 +66,11 @@ void RendererComponent::Reset() {
     R() = Registry{};
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = World::OnReset(
+    "engine::RendererComponent::Reset", World::Layer::Engine, [] { RendererComponent::Reset(); });
+}  // namespace
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/resources/TemplateRegistry.h"
 
+#include "engine/core/World.h"
+
 namespace engine {
 
 std::map<std::string, std::shared_ptr<const Template>>& TemplateRegistry::Map() {
@@ -27,4 +29,11 @@ void TemplateRegistry::Reset() {
     Map().clear();
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = World::OnReset(
+    "engine::TemplateRegistry::Reset", World::Layer::Engine, [] { TemplateRegistry::Reset(); });
+}  // namespace
 }  // namespace engine

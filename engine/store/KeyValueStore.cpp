@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/store/SqliteKeyValueStore.h"
 
@@ -45,4 +46,11 @@ void KeyValueStore::CloseOpened() {
     if (Slot().openedHere) Reset();
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::KeyValueStore::Reset", World::Layer::Engine, [] { KeyValueStore::Reset(); });
+}  // namespace
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {
@@ -114,4 +115,14 @@ void TweenManager::Reserve(size_t tweens) {
     _tweens.reserve(tweens);
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::TweenManager registry", World::Layer::Engine, [] {
+        // Managers die with their runtimes; only the entries of ended runtimes go.
+        std::erase_if(Registry(), [](const auto& e) { return e.second.expired(); });
+    });
+}  // namespace
 }  // namespace engine

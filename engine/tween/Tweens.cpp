@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/World.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
@@ -246,4 +247,11 @@ void Tweens::ResetDefaults() {
     DefaultEaseSlot() = Ease::OutQuad;
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::Tweens::ResetDefaults", World::Layer::Engine, [] { Tweens::ResetDefaults(); });
+}  // namespace
 }  // namespace engine

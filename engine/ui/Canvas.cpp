@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/scene/Runtime.h"
@@ -138,4 +139,11 @@ SceneObject* CreateCanvasObject(std::string name, int sortingOrder, SceneObject*
     return o;
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::Canvas::Reset", World::Layer::Engine, [] { Canvas::Reset(); });
+}  // namespace
 }  // namespace engine

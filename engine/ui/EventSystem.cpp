@@ -4,6 +4,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,10 @@ std::vector<SceneObject*> Chain(SceneObject* o) {
     return out;
 }
 }  // namespace
+
+void EventSystem::Reset() {
+    CurrentRef().Reset();
+}
 
 void EventSystem::Guarded(const std::function<void()>& fn) {
     GuardedCall("a pointer handler", fn);
@@ -240,4 +245,11 @@ void EventSystem::Release(PointerEventData& p, SceneObject* hit) {
     p.pointerDrag.Reset();
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    World::OnReset("engine::EventSystem::Reset", World::Layer::Engine, [] { EventSystem::Reset(); });
+}  // namespace
 }  // namespace engine

@@ -32,6 +32,8 @@ public:
     static EventSystem* Current();
     // The current one, created (surviving scene loads) when there is none.
     static EventSystem* Ensure(Runtime& runtime);
+    // Forgets the current one (it reads as gone anyway once destroyed).
+    static void Reset();
 
     // Every raycastable graphic under the point, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);

@@ -8,6 +8,7 @@
 #include "JQ/Managers/Scene/Manager_UI.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "engine/resources/FileAssets.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -110,4 +111,11 @@ void SoundManager::SetSound(bool isOn) {
     if (auto* sfx = sfxSource.Get()) sfx->SetMute(!isOn);
 }
 
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::SoundManager::Instance", engine::World::Layer::Game, [] { SoundManager::Instance.Reset(); });
+}  // namespace
 }  // namespace JQ

@@ -7,6 +7,7 @@
 
 #include "JQ/Constants/GameSettings.h"
 #include "engine/core/Clock.h"
+#include "engine/core/World.h"
 #include "engine/crypto/AesCbc.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Pbkdf2.h"
@@ -181,4 +182,11 @@ int64_t KeyDerivationCount() {
 }
 
 }  // namespace Expansion
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::Expansion::ResetKeyCache", engine::World::Layer::Game, [] { Expansion::ResetKeyCache(); });
+}  // namespace
 }  // namespace JQ

@@ -1,5 +1,7 @@
 #include "JQ/Expansion/Expansion_Signal.h"
 
+#include "engine/core/World.h"
+
 namespace JQ {
 namespace Expansion {
 
@@ -10,4 +12,11 @@ void ForgetSignalBus(Manager_Signal* bus) {
 }
 
 }  // namespace Expansion
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::Expansion::_signal", engine::World::Layer::Game, [] { Expansion::_signal = nullptr; });
+}  // namespace
 }  // namespace JQ

@@ -1,6 +1,7 @@
 #include "JQ/Expansion/Expansion_Term.h"
 
 #include "JQ/Expansion/Expansion_Format.h"
+#include "engine/core/World.h"
 #include "engine/i18n/Localization.h"
 
 namespace JQ {
@@ -57,4 +58,11 @@ void ChangeLanguage() {
 }
 
 }  // namespace Expansion
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::Expansion::_termTextMap", engine::World::Layer::Game, [] { Expansion::_termTextMap.clear(); });
+}  // namespace
 }  // namespace JQ

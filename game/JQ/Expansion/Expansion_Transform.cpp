@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/task/Task.h"
@@ -593,4 +594,11 @@ std::string StreamingAssetsPath() {
 }
 
 }  // namespace Expansion
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::Expansion scroll moves", engine::World::Layer::Game, [] { Expansion::Moves().clear(); });
+}  // namespace
 }  // namespace JQ

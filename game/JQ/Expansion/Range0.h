@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "JQ/Expansion/NotSupportedError.h"
 #include "JQ/Expansion/Range.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/text/FormatArg.h"
 
@@ -130,6 +132,11 @@ private:
     static constexpr const char* EmptyMessage = "The range holds no value to draw";
 
     static engine::Random& ThreadRandom() {
+        // A reset of the world draws a fresh secure seed, as a new process would.
+        static const bool registered =
+            engine::World::OnReset(std::string("JQ::Range0<") + typeid(T).name() + ">",
+                                   engine::World::Layer::Game, [] { ThreadRandom().Seed(SecureSeed()); });
+        (void)registered;
         thread_local engine::Random random(SecureSeed());
         return random;
     }

@@ -2,6 +2,10 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/World.h"
 
 namespace JQ {
 
@@ -16,6 +20,10 @@ public:
         std::lock_guard lock(syslock);
         p = _instance.load(std::memory_order_relaxed);
         if (!p) {
+            static const bool registered =
+                engine::World::OnReset(std::string("JQ::Singleton<") + typeid(T).name() + ">",
+                                       engine::World::Layer::Game, &ResetForTests);
+            (void)registered;
             _owned = std::make_unique<T>();
             p = _owned.get();
             _instance.store(p, std::memory_order_release);

@@ -1,6 +1,10 @@
 #pragma once
+#include <string>
+#include <typeinfo>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -22,6 +26,10 @@ public:
             engine::Log::Error("Singleton object already exists!");
             return;
         }
+        static const bool registered =
+            engine::World::OnReset(std::string("JQ::Singleton_Behaviour<") + typeid(T).name() + ">",
+                                   engine::World::Layer::Game, [] { _instance.Reset(); });
+        (void)registered;
         _instance = static_cast<T*>(this);
         GetSceneObject()->GetRuntime()->DontDestroyOnLoad(GetSceneObject());
     }

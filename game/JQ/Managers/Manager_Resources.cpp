@@ -1,5 +1,7 @@
 #include "JQ/Managers/Manager_Resources.h"
 
+#include "engine/core/World.h"
+
 namespace JQ {
 
 std::map<std::string, engine::Asset>& Manager_Resources::_map() {
@@ -19,4 +21,11 @@ void Manager_Resources::Reset() {
     _mapArray().clear();
 }
 
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::Manager_Resources::Reset", engine::World::Layer::Game, [] { Manager_Resources::Reset(); });
+}  // namespace
 }  // namespace JQ

@@ -1,6 +1,7 @@
 #include "JQ/Managers/Manager_Time.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/World.h"
 #include "engine/scene/Runtime.h"
 
 namespace JQ {
@@ -30,4 +31,11 @@ void Manager_Time::Reset() {
     Debug_TimeOffset.reset();
 }
 
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::Manager_Time::Reset", engine::World::Layer::Game, [] { Manager_Time::Reset(); });
+}  // namespace
 }  // namespace JQ

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/World.h"
+
 namespace JQ {
 
 ManagerHandle::ManagerHandle(IManager* manager) : _manager(manager) {
@@ -75,4 +77,11 @@ void Managers::RemoveAll() {
     Map().clear();
 }
 
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::Managers::RemoveAll", engine::World::Layer::Game, [] { Managers::RemoveAll(); });
+}  // namespace
 }  // namespace JQ

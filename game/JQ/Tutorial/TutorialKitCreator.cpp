@@ -1,5 +1,7 @@
 #include "JQ/Tutorial/TutorialKitCreator.h"
 
+#include "engine/core/World.h"
+
 namespace JQ {
 
 std::map<std::string, TutorialKitCreator::Factory>& TutorialKitCreator::Types() {
@@ -21,4 +23,11 @@ void TutorialKitCreator::Reset() {
     Types().clear();
 }
 
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::TutorialKitCreator::Reset", engine::World::Layer::Game, [] { TutorialKitCreator::Reset(); });
+}  // namespace
 }  // namespace JQ

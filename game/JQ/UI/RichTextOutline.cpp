@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
@@ -99,4 +100,12 @@ void RichTextOutline::OnDestroy() {
     _isCreate = false;
 }
 
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered =
+    engine::World::OnReset("JQ::RichTextOutline::ResetMaterialCounts", engine::World::Layer::Game,
+                           [] { RichTextOutline::ResetMaterialCounts(); });
+}  // namespace
 }  // namespace JQ

@@ -4,6 +4,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
@@ -131,6 +132,14 @@ void SimpleTween::Reset() {
     Instance.Reset();
     SimpleTweenObject::lastID = 1;
     _inPass = false;
+    _pass = 0;
 }
 
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::SimpleTween::Reset", engine::World::Layer::Game, [] { SimpleTween::Reset(); });
+}  // namespace
 }  // namespace JQ

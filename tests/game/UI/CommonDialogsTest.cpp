@@ -20,10 +20,10 @@
 #include "UI/Popup_Loading.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiTestWorld.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 using engine::LogCapture;
@@ -35,23 +35,15 @@ namespace {
 class CommonDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Managers::RemoveAll();
-        engine::Localization::Reset();
-        Content::RegisterGameScenes(rt());
-        rt().LoadSceneImmediate(Content::LaunchScene);
-        popups = Managers::Get<Manager_Popup>();
-        ASSERT_NE(popups, nullptr);
-        Managers::Get<Manager_Signal>()->Subscribe<Signal_PopupHide>(this, &CommonDialogsTest::OnHidden);
-    }
-    void TearDown() override {
-        Managers::RemoveAll();
-        engine::Localization::Reset();
+        world.Boot();
+        popups = &world.Popups();
+        world.Manager<Manager_Signal>().Subscribe<Signal_PopupHide>(this, &CommonDialogsTest::OnHidden);
     }
     void OnHidden(const Signal_PopupHide& s) { hidden.push_back(s.value); }
 
-    engine::Runtime& rt() { return world.runtime; }
+    engine::Runtime& rt() { return world.Runtime(); }
 
-    engine::test::UiTestWorld world;
+    game::test::GameTestWorld world;
     Manager_Popup* popups = nullptr;
     std::vector<std::string> hidden;
 };
@@ -73,51 +65,48 @@ TEST_F(CommonDialogsTest, RootWiresThePopupStackBetweenPoolAndBackgroundState) {
 }
 
 template <class P>
-void CheckMessageDialog(engine::Runtime& rt, Manager_Popup* popups, PopupKey key,
-                        std::vector<std::string>& hidden) {
+void CheckMessageDialog(game::test::GameTestWorld& world, PopupKey key, std::vector<std::string>& hidden) {
     SCOPED_TRACE(Manager_Popup::KeyName(key));
-    engine::ScriptedInput input(rt);
+    Manager_Popup& popups = world.Popups();
     std::vector<std::string> ran;
     auto note = [&ran](std::string what) { return [&ran, what] { ran.push_back(what); }; };
 
-    P* dialog = popups->Show<P>(key);
+    P* dialog = popups.Show<P>(key);
     dialog->Init({"first", "body", "Y1", "N1", note("yes 1"), note("no 1")});
     dialog->Init({"Title", "Body text", "Yes", "No", note("yes 2"), note("no 2")});
     EXPECT_EQ(dialog->title->GetText(), "Title");
     EXPECT_EQ(dialog->desc->GetText(), "Body text");
     EXPECT_EQ(dialog->yesBtnText->GetText(), "Yes");
     EXPECT_EQ(dialog->noBtnText->GetText(), "No");
-    input.Step(30);  // past the show animation
-    EXPECT_TRUE(input.PressButton("Btn_Yes"));
+    world.WaitUntilShown(key);
+    world.PressButton("Btn_Yes");
     EXPECT_EQ(ran, (std::vector<std::string>{"yes 2"}));
-    input.Step(30);
-    EXPECT_FALSE(popups->IsShown(key));
+    world.WaitUntilHidden(key);
+    EXPECT_FALSE(popups.IsShown(key));
     EXPECT_FALSE(dialog->Obj()->ActiveSelf());
     EXPECT_EQ(hidden.back(), Manager_Popup::KeyName(key));
 
     // Close runs the "no" action, not "yes".
     ran.clear();
-    EXPECT_EQ(popups->Show<P>(key), dialog);
+    EXPECT_EQ(popups.Show<P>(key), dialog);
     dialog->Init({"T", "D", "Y", "N", note("yes 3"), note("no 3")});
-    input.Step(30);
-    EXPECT_TRUE(input.PressButton("Btn_Close"));
-    input.Step(30);
+    world.WaitUntilShown(key);
+    world.PressButton("Btn_Close");
+    world.WaitUntilHidden(key);
     EXPECT_EQ(ran, (std::vector<std::string>{"no 3"}));
-    EXPECT_FALSE(popups->IsShown(key));
 
     // No callbacks at all: the button still hides the dialog.
-    popups->Show<P>(key)->Init({"T", "D", "Y", "N", {}, {}});
-    input.Step(30);
-    EXPECT_TRUE(input.PressButton("Btn_No"));
-    input.Step(30);
-    EXPECT_FALSE(popups->IsShown(key));
+    popups.Show<P>(key)->Init({"T", "D", "Y", "N", {}, {}});
+    world.WaitUntilShown(key);
+    world.PressButton("Btn_No");
+    world.WaitUntilHidden(key);
     EXPECT_TRUE(ran.size() == 1);
 }
 
 TEST_F(CommonDialogsTest, MessageDialogButtonsRunTheLatestMessageThenHide) {
     LogCapture log;
-    CheckMessageDialog<Popup_Common>(rt(), popups, PopupKey::Popup_Common, hidden);
-    CheckMessageDialog<Popup_Common2>(rt(), popups, PopupKey::Popup_Common2, hidden);
+    CheckMessageDialog<Popup_Common>(world, PopupKey::Popup_Common, hidden);
+    CheckMessageDialog<Popup_Common2>(world, PopupKey::Popup_Common2, hidden);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
@@ -137,14 +126,14 @@ TEST_F(CommonDialogsTest, LoadingOverlayFillsOnRealTimeThenHides) {
     EXPECT_TRUE(loading->IsLoading());
     EXPECT_EQ(loading->_loadingTxt->GetText(), "0%");
     EXPECT_EQ(loading->_loadingImage->FillAmount(), 0);
-    rt().SetTimeScale(0);                      // the bar runs on real time
-    for (int i = 0; i < 90; ++i) rt().Step();  // half of the 3 seconds
+    rt().SetTimeScale(0);  // the bar runs on real time
+    world.Seconds(1.5);    // half of the 3 seconds
     EXPECT_NEAR(loading->currentProgress, 0.5f, 0.02f);
     EXPECT_NEAR(loading->_loadingImage->FillAmount(), 0.5f, 0.02f);
     std::string half = loading->_loadingTxt->GetText();
     EXPECT_TRUE(half == "49%" || half == "50%") << half;
     EXPECT_TRUE(popups->IsShown(PopupKey::Popup_Loading));
-    for (int i = 0; i < 95; ++i) rt().Step();
+    world.Seconds(1.6);
     EXPECT_EQ(loading->_loadingTxt->GetText(), "100%");
     EXPECT_FALSE(popups->IsShown(PopupKey::Popup_Loading));
     EXPECT_FALSE(loading->IsLoading());

@@ -9,7 +9,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestWorld.h"
+#include "tests/engine/ui/UiTestWorld.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 
@@ -18,23 +19,14 @@ namespace {
 class UILoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Managers::RemoveAll();
-        engine::Localization::Reset();
-        Content::RegisterGameScenes(rt());
-        rt().LoadSceneImmediate(Content::LaunchScene);
+        world.Boot();
         loading = rt().FindComponent<UILoading>();
         ASSERT_NE(loading, nullptr);
     }
-    void TearDown() override {
-        Managers::RemoveAll();
-        engine::Localization::Reset();
-    }
-    engine::Runtime& rt() { return world.runtime; }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) rt().Step();
-    }
+    engine::Runtime& rt() { return world.Runtime(); }
+    void Seconds(double s) { world.Seconds(s); }
 
-    engine::test::UiTestWorld world;
+    game::test::GameTestWorld world;
     UILoading* loading = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "JQ/Managers/Scene/Manager_UI.h"
 #include "UI/Popup_Common2.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
@@ -36,6 +37,7 @@ NativeBridge* NativeBridge::Instance() {
 void NativeBridge::ResetStatics() {
     OnRewardedAdSuccess.Clear();
     OnNativeMessageReceived.Clear();
+    instance.Reset();
 }
 
 void NativeBridge::Awake() {
@@ -285,4 +287,11 @@ engine::Task<void> NativeBridge::DelayedCallExample() {
     Call("com.brel.brelsdk.demo.TestNativeBridge", "doSomething", "Hi from Kivra!");
 }
 
+}  // namespace JQ
+
+namespace JQ {
+namespace {
+[[maybe_unused]] const bool kResetRegistered = engine::World::OnReset(
+    "JQ::NativeBridge::ResetStatics", engine::World::Layer::Game, [] { NativeBridge::ResetStatics(); });
+}  // namespace
 }  // namespace JQ

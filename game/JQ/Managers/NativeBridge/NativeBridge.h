@@ -48,7 +48,7 @@ public:
 
     // The bridge, found or created (on a new object named "NativeBridge") in the running world.
     static NativeBridge* Instance();
-    // Drops the static events' subscribers (tests).
+    // Drops the static events' subscribers and the held instance (tests).
     static void ResetStatics();
 
     void Awake() override;
