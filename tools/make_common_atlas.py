@@ -553,6 +553,8 @@ def main():
     out_dir.mkdir(parents=True, exist_ok=True)
 
     sheet = build()
+    import battle_monster_art
+    battle_monster_art.add(sheet)
     for old in out_dir.glob("*.svg"):
         if old.stem not in sheet.sprites:
             old.unlink()

@@ -52,6 +52,8 @@ public:
     bool HasOwnerHandle() const { return _owner.WasSet(); }
     // False once an Object owner is destroyed; always true for other owners.
     bool OwnerAlive() const { return !_owner.WasSet() || static_cast<bool>(_owner); }
+    // The owner's weak handle; unset when the owner is not an Object.
+    const Ref<Object>& OwnerHandle() const { return _owner; }
 
     bool operator==(const ListenerKey& o) const {
         if (!_type || !o._type) return false;

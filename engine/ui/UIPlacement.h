@@ -23,6 +23,11 @@ struct Placement {
     static Placement At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
         return {anchor, anchor, {0.5f, 0.5f}, position, size};
     }
+    // Pinned by its own point `corner` (0..1 on each axis; {0, 1} is the upper-left corner) to
+    // the same point of the parent, `offset` away: HUD pieces held to an edge or a corner.
+    static Placement Pin(Vector2 corner, Vector2 offset, Vector2 size) {
+        return {corner, corner, corner, offset, size};
+    }
     // A rectangle by its lower-left corner, measured from the parent's lower-left corner.
     static Placement Corner(Rect r) { return {{0, 0}, {0, 0}, {0, 0}, r.Position(), r.Size()}; }
     // The parent's whole rectangle, less the margins.

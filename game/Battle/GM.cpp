@@ -5,6 +5,7 @@
 
 #include "Battle/Castle.h"
 #include "Battle/Popup_Choose.h"
+#include "Battle/RessourceSpawner.h"
 #include "Battle/SkillManager.h"
 #include "Battle/SoundManager.h"
 #include "Battle/UnitButtonComponent.h"
@@ -102,7 +103,7 @@ void GM::OnPause() {
 void GM::Start() {
     SetActive(block, false);
     if (skillManager) skillManager->Init();
-    // The resource spawner's Init joins here with the resource spots.
+    if (resourceSpawner) resourceSpawner->Init();
     if (engine::Camera* cam = engine::Camera::Main())
         camAnim = cam->GetSceneObject()->GetComponent<engine::Animator>();
     if (Manager_Signal* bus = SignalMgr()) {
@@ -222,6 +223,7 @@ void GM::OnSingal_PopupHide(const Signal_PopupHide& signal) {
 void GM::StartGame() {
     if (startedGame) return;
     startedGame = true;
+    if (resourceSpawner) resourceSpawner->spawnObjects = true;
     _totalEnemiesKilledThisGame = 0;
     chooseCount = 1;
     if (chooseText) chooseText->SetText("1");

@@ -10,13 +10,14 @@
 #include "Battle/GM.h"
 #include "Battle/MonsterBehaviour.h"
 #include "Battle/MonsterGroupBehaviour.h"
+#include "Battle/RessourceSpawner.h"
 #include "Battle/SkillManager.h"
 #include "Battle/SortingOrder.h"
 #include "Battle/Splat.h"
 #include "Battle/SplatManager.h"
 #include "Battle/WaveSpawner.h"
+#include "Content/BattleMonsters.h"
 #include "Content/BattleSoldiers.h"
-#include "Content/BattleStandIns.h"
 #include "Content/RoadWidgets.h"
 #include "JQ/Constants/Const.h"
 #include "JQ/Managers/Manager_Atlas.h"
@@ -24,6 +25,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/EnumNames.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -87,43 +89,6 @@ engine::ParticleSystem* Particles(const std::string& name, SceneObject* parent, 
     p->shapeRadius = 0.3f;
     p->sortingOrder = order;
     return p;
-}
-
-struct GroupLook {
-    JQ::MonsterGroupType type;
-    const char* sprite;
-    int units;
-    float scale;
-};
-
-// Stand-in groups: the kind's picture, a few units in a loose wedge behind the leader.
-const GroupLook GroupLooks[] = {
-    {JQ::MonsterGroupType::RedGoblin, "RedGoblin", 3, 0.55f},
-    {JQ::MonsterGroupType::Goblin, "Goblin", 4, 0.55f},
-    {JQ::MonsterGroupType::Goblin2, "Goblin2", 4, 0.55f},
-    {JQ::MonsterGroupType::Goblin3, "Goblin3", 5, 0.55f},
-    {JQ::MonsterGroupType::ArcherGoblin, "ArcherGoblin", 3, 0.55f},
-    {JQ::MonsterGroupType::HeavyGoblin, "HeavyGoblin", 2, 0.7f},
-    {JQ::MonsterGroupType::WarriorGoblin, "WarriorGoblin", 3, 0.6f},
-    {JQ::MonsterGroupType::WizardGoblin, "WizardGoblin", 3, 0.55f},
-    {JQ::MonsterGroupType::Boss1, "Boss1", 1, 1.1f},
-    {JQ::MonsterGroupType::Boss2, "Boss2", 1, 1.1f},
-    {JQ::MonsterGroupType::Boss3, "Boss3", 1, 1.1f},
-};
-
-void BuildStandInGroup(SceneObject& root, const GroupLook& look) {
-    auto* group = root.AddComponent<JQ::MonsterGroupBehaviour>();
-    group->poolName = std::string(engine::EnumName(look.type));
-    root.AddComponent<StandInMarch>();
-    for (int i = 0; i < look.units; ++i) {
-        const float row = static_cast<float>((i + 1) / 2);
-        const float side = i % 2 == 0 ? 1.0f : -1.0f;
-        Vector3 at{row * 0.45f, i == 0 ? 0 : side * (0.2f + 0.25f * row), 0};
-        SceneObject* unitObj = WorldSprite("Unit" + std::to_string(i), &root, look.sprite, at, look.scale, 0);
-        auto* unit = unitObj->AddComponent<JQ::MonsterBehaviour>();
-        unitObj->AddComponent<JQ::SortingOrder>();
-        group->units.emplace_back(unit);
-    }
 }
 
 void BuildSplat(SceneObject& root) {
@@ -211,6 +176,7 @@ void BuildHud(SceneObject& battle, JQ::GM* gm, JQ::WaveSpawner* waves, JQ::Castl
 
 void BuildBattle(SceneObject& battle) {
     auto* rt = battle.GetRuntime();
+    RegisterBattleMonsterTemplates();
 
     // Camera with its shake.
     SceneObject* camObj = rt->CreateObject("Main Camera", &battle);
@@ -240,6 +206,10 @@ void BuildBattle(SceneObject& battle) {
     castleObj->AddComponent<JQ::SortingOrder>();
     auto* skeleton = castleObj->AddComponent<engine::SkeletonAnimation>();
     skeleton->skeletonDataId = "castle";
+    // What the monsters walk into.
+    auto* castleBody = castleObj->AddComponent<engine::CircleCollider2D>();
+    castleBody->radius = 1.4f;
+    castleBody->isTrigger = true;
     auto* castle = castleObj->AddComponent<JQ::Castle>();
     castle->castleSkeleton = skeleton;
     castle->health = JQ::Castle::MaxHealth();
@@ -259,6 +229,7 @@ void BuildBattle(SceneObject& battle) {
         SceneObject* beacon = WorldSprite("Beacon", field, "Battle_Beacon", at, 0.7f, 0);
         beacon->AddComponent<JQ::SortingOrder>();
         waves->fireEffects.emplace_back(beacon->AddComponent<JQ::FireEffect>());
+        MakeFireStarter(*beacon, 0.8f);
     }
     for (Vector3 at : {Vector3{6.2f, 2.4f, 0}, Vector3{6.2f, 0, 0}, Vector3{6.2f, -2.4f, 0}}) {
         SceneObject* spot = rt->CreateObject("SpawnSpot", field);
@@ -274,12 +245,11 @@ void BuildBattle(SceneObject& battle) {
         tip->SetActive(false);
         waves->waveTips.emplace_back(tip);
     }
-    for (const GroupLook& look : GroupLooks) {
+    for (size_t t = 0; t < engine::EnumTraits<JQ::MonsterGroupType>::names.size(); ++t) {
         JQ::GgoblinDatas entry;
-        entry.type = look.type;
-        entry.poolName = std::string(engine::EnumName(look.type));
-        entry.monsterGroupBehaviour = {entry.poolName,
-                                       [look](SceneObject& root) { BuildStandInGroup(root, look); }, true};
+        entry.type = static_cast<JQ::MonsterGroupType>(t);
+        entry.poolName = std::string(engine::EnumName(entry.type));
+        entry.monsterGroupBehaviour = MonsterGroupTemplate(entry.type);
         waves->goblins.push_back(std::move(entry));
     }
 
@@ -298,6 +268,10 @@ void BuildBattle(SceneObject& battle) {
     gm->PoolInActive = poolInActive;
     gm->bg = bgObj->GetComponent<engine::SpriteRenderer>();
     BuildHud(battle, gm, waves, castle);
+    MonsterSide side =
+        BuildMonsterSide(*field, castleObj->GetTransform().Position(), battle.Find("UIBattle"));
+    gm->resourceSpawner = side.spawner;
+    waves->_resourceSpawner = side.spawner;
     WirePlacement(*gm, battle.Find("UIBattle/UnitButtons"));
 }
 

@@ -107,6 +107,7 @@ JQ::RoleBehaviour* Soldier(SceneObject* handle, const std::string& kind, int i,
     SceneObject* shieldBar = Child(o, "ShieldBar", {0, 1.3f, 0});
     role->shieldLayout = shieldBar;
     role->shieldbar = Picture(Child(shieldBar, "Fill"), "Bar_Blue", 1.1f, 31);
+    shieldBar->SetActive(false);  // the shield shows as its bubble; the bar stays cleared
 
     if (!spots.empty() && kind != "scarecrow") {
         auto* patrol = o->AddComponent<JQ::Patrol>();

@@ -28,8 +28,8 @@ class UIPopup;
 //   ButtonParts buy = AddButton(shell.body, "Btn_Buy", At({0, -170}, {240, 88}),
 //                               {.term = "Button_Name_Buy"});
 //   AddImage(goods->GetSceneObject(), "Icon", At({0, 0}, {96, 96}), {.sprite = "Gold"});
-//   // A HUD label 40 in from the screen's top-left corner (anchor {0, 1}):
-//   AddText(hud, "Wave", At({140, -40}, {240, 48}, {0, 1}), {.size = 32, .outline = true});
+//   // A HUD label whose upper-left corner sits 16 in from the screen's:
+//   AddText(hud, "Wave", Pin({0, 1}, {16, -16}, {240, 48}), {.size = 32, .outline = true});
 //
 // AddX makes a placed child; MakeX puts the same onto an object that is already placed (a
 // template's root). Buttons are found by their object name (ScriptedInput::PressButton), so
@@ -51,6 +51,9 @@ inline constexpr Color Paper{1, 1, 1, 1};
 // Placement shorthands (see engine::Placement).
 inline Placement At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
     return Placement::At(position, size, anchor);
+}
+inline Placement Pin(Vector2 corner, Vector2 offset, Vector2 size) {
+    return Placement::Pin(corner, offset, size);
 }
 inline Placement Fill(float left = 0, float bottom = 0, float right = 0, float top = 0) {
     return Placement::Fill(left, bottom, right, top);

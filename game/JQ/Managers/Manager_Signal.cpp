@@ -16,7 +16,7 @@ void Manager_Signal::SubscribeInternal(std::type_index type, Content wrapper, en
     SubscriptionItem item;
     item.priority = priority;
     item.content = std::make_shared<const Content>(std::move(wrapper));
-    item.key = std::move(token);
+    item.owner = token.OwnerHandle();
     size_t slot;
     if (!table.freeSlots.empty()) {
         slot = table.freeSlots.back();
@@ -53,7 +53,7 @@ size_t Manager_Signal::SubscriberCount(std::type_index type) const {
 
 namespace {
 bool Gone(const Manager_Signal::SubscriptionItem& item) {
-    return !item.key.OwnerAlive();
+    return item.owner.WasSet() && !item.owner;
 }
 
 std::string MessageOf(const std::exception_ptr& e) {

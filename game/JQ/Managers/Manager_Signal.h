@@ -28,8 +28,8 @@ public:
     struct SubscriptionItem {
         int priority = 0;
         std::shared_ptr<const Content> content;
-        // The subscriber's key: a delivery skips the handler once its owner is gone.
-        engine::ListenerKey key;
+        // The subscriber's owner, from its key: a delivery skips the handler once it is gone.
+        engine::Ref<engine::Object> owner;
     };
 
     struct SubscriptionId {
