@@ -10,6 +10,7 @@
 #include "Content/SoundWiring.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
+#include "JQ/Managers/Manager_Resources.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
 
@@ -54,6 +55,8 @@ void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterRoadPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
+    // A lookup made before these templates existed must not stay cached as a miss.
+    JQ::Manager_Resources::Reset();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) {
         BuildRoot(rt);
         BuildLoadingScreen(rt);

@@ -100,12 +100,12 @@ void BuildLevelMap(SceneObject& root) {
         SceneObject* line =
             AddElement(panel, "Stage" + std::to_string(row + 1), At({0, rows[row]}, {1120, 150}));
         for (int i = firstOfRow[row]; i < firstOfRow[row + 1]; ++i)
-            popup->levelItems.emplace_back(LevelCell(line, i, {-455.0f + 130.0f * (i - firstOfRow[row]), 0}));
+            popup->levelItems.emplace_back(LevelCell(line, i, {-470.0f + 124.0f * (i - firstOfRow[row]), 0}));
         if (row == 0) continue;
         // Covered cells cannot be pressed.
         SceneObject* mask = AddImage(line, "StageMask", Fill(), {.sprite = "Level_Mask", .touchable = true})
                                 ->GetSceneObject();
-        SceneObject* boss = AddElement(line, "Boss", At({515, 0}, {90, 90}));
+        SceneObject* boss = AddElement(line, "Boss", At({525, 0}, {84, 84}));
         SceneObject* on =
             AddImage(boss, "Ena", Fill(), {.sprite = row == 1 ? "Boss2" : "Boss3"})->GetSceneObject();
         SceneObject* off = AddImage(boss, "Dis", Fill(), {.sprite = row == 1 ? "Boss2_Gray" : "Boss3_Gray"})

@@ -31,6 +31,8 @@ void BindTermText(TermTextInfo info) {
     engine::Object* widget = info.Txt.Get();
     if (!widget || !info.SetText) return;
     auto id = static_cast<int32_t>(widget->HandleIndex());
+    // Widgets destroyed since (a whole screen going with its scene) leave no binding behind.
+    std::erase_if(_termTextMap, [](const auto& entry) { return !entry.second.Txt; });
     std::string text = TermTextArgs(info.Key, info.Args);
     auto setText = info.SetText;
     _termTextMap[id] = std::move(info);

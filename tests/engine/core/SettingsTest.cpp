@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 class SettingsTest : public ::testing::Test {
 protected:
+    // A game world run earlier in the process may have read the game's file.
+    void SetUp() override { Settings::Reset(); }
     void TearDown() override {
         Settings::Reset();
         std::error_code ec;

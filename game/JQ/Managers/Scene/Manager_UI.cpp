@@ -40,17 +40,29 @@ void Manager_UI::Fire(T signal) {
     if (SignalMgr) SignalMgr->Fire(std::move(signal));
 }
 
-void Manager_UI::InAwake() {
+void Manager_UI::RefreshScreenMetrics(bool warn) {
     engine::RectTransform* rect = UICanvas ? engine::GetRectTransform(UICanvas->GetSceneObject()) : nullptr;
     if (rect) {
         if (UICanvas->IsRootCanvas()) engine::Canvas::RefreshAll(*GetSceneObject()->GetRuntime());
         RealScreenResolution = rect->Size();
     } else {
-        engine::Log::Warning(std::string(Tag) + "Manager_UI.UICanvas is not set; the design size is used");
+        if (warn)
+            engine::Log::Warning(std::string(Tag) +
+                                 "Manager_UI.UICanvas is not set; the design size is used");
         RealScreenResolution = Screen;
     }
     CenterResolution = RealScreenResolution * 0.5f;
     RealScreenResolutionRatio = {RealScreenResolution.x / Screen.x, RealScreenResolution.y / Screen.y};
+}
+
+void Manager_UI::InStart() {
+    // A canvas under the root is laid out only once the root runs: at wake it still had its
+    // default size, which would scale every screen fitted to it.
+    RefreshScreenMetrics(false);
+}
+
+void Manager_UI::InAwake() {
+    RefreshScreenMetrics(true);
 
     PoolMg = Managers::Get<Manager_Pool>();
     ParameterMg = Managers::Get<Manager_Parameter>();

@@ -81,6 +81,7 @@ public:
     bool IsLoading = false;
 
     void InAwake() override;
+    void InStart() override;
     void Update() override;
 
     // ---- the clocks, in the order Update runs them
@@ -118,6 +119,7 @@ public:
     static void PlayEffect(const std::string& clip);
 
 private:
+    void RefreshScreenMetrics(bool warn);
     template <class T>
     void Fire(T signal);
 };

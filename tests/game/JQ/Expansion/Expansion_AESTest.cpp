@@ -50,6 +50,8 @@ protected:
         engine::Settings::Set(GameSettings::DefaultSaltName, Salt);
         engine::Settings::Set(GameSettings::EncryptionKeyName, Password);
         engine::Clock::Set(clock);
+        // Keys cached by earlier tests carry other clocks' times.
+        Expansion::ResetKeyCache();
     }
     void TearDown() override {
         engine::Settings::Reset();
