@@ -7,7 +7,7 @@ seconds="${FUZZ_SECONDS:-20}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${FUZZ_JOBS:-$(nproc)}"
 mkdir -p build/fuzz/findings
-for target in save_decrypt save_load spec_data host_message term_table format base64; do
+for target in save_decrypt save_load configuration host_message term_table format base64; do
   corpus="build/fuzz/corpus/$target"
   mkdir -p "$corpus"
   seeds="tools/fuzz/corpus/$target"
