@@ -33,7 +33,8 @@ int64_t PetModel::Cards(const std::string& id) const {
 
 int64_t PetModel::CardsToUnlock(const std::string& id) const {
     if (!_data) return 0;
-    const bool boss = std::find(Const::Boss_Keys.begin(), Const::Boss_Keys.end(), id) != Const::Boss_Keys.end();
+    const bool boss =
+        std::find(Const::Boss_Keys.begin(), Const::Boss_Keys.end(), id) != Const::Boss_Keys.end();
     return _data->GetCommonValue(boss ? "BossUnLockCount" : "MonsterUnLockCount");
 }
 

@@ -58,7 +58,8 @@ int64_t TrainModel::CardsToUnlock() const {
 
 bool TrainModel::IsUpgradeUnlocked(const std::string& id) const {
     const TrainEntryKind kind = KindOf(id);
-    if (kind != TrainEntryKind::Soldier) return _data && ReachedTotalLevel() >= _data->GetCommonValue(GateOf(kind));
+    if (kind != TrainEntryKind::Soldier)
+        return _data && ReachedTotalLevel() >= _data->GetCommonValue(GateOf(kind));
     const RoleSaveData* r = Record(id);
     return r && r->isUnLocked;
 }
@@ -155,7 +156,8 @@ TrainModel::EquipStep TrainModel::Equip(const std::string& roleId, const std::st
 
 void TrainModel::Assign(const std::string& roleId, const std::string& petId) {
     if (!_save) return;
-    if (const RoleSaveData* carrier = _save->GetRoleSaveData_ByMonster(petId); carrier && carrier->Id != roleId)
+    if (const RoleSaveData* carrier = _save->GetRoleSaveData_ByMonster(petId);
+        carrier && carrier->Id != roleId)
         _save->RoleSaveData_ReducePet(carrier->Id);
     _save->RoleSaveData_AddPet(roleId, petId);
 }

@@ -56,16 +56,17 @@ TEST_F(PetModelTest, UnlockNeedsTheCardsOfItsKind) {
         int64_t left;
     };
     const Case cases[] = {
-        {"Goblin", CurrencyType::Goblin, 9, false, 9},  {"Goblin", CurrencyType::Goblin, 10, true, 0},
-        {"Goblin", CurrencyType::Goblin, 11, true, 1},  {"Boss2", CurrencyType::Boss2, 19, false, 19},
-        {"Boss2", CurrencyType::Boss2, 20, true, 0},    {"Boss2", CurrencyType::Boss2, 21, true, 1},
+        {"Goblin", CurrencyType::Goblin, 9, false, 9}, {"Goblin", CurrencyType::Goblin, 10, true, 0},
+        {"Goblin", CurrencyType::Goblin, 11, true, 1}, {"Boss2", CurrencyType::Boss2, 19, false, 19},
+        {"Boss2", CurrencyType::Boss2, 20, true, 0},   {"Boss2", CurrencyType::Boss2, 21, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " with " + std::to_string(c.owned));
         Reset();
         save->AddCurrency(c.cards, c.owned, false);
         EXPECT_EQ(Model().CanUnlock(c.id), c.unlocks);
-        EXPECT_EQ(Model().CardText(c.id), std::to_string(c.owned) + "/" + (c.cards == CurrencyType::Boss2 ? "20" : "10"));
+        EXPECT_EQ(Model().CardText(c.id),
+                  std::to_string(c.owned) + "/" + (c.cards == CurrencyType::Boss2 ? "20" : "10"));
         EXPECT_EQ(Model().Unlock(c.id),
                   c.unlocks ? PetModel::UnlockResult::Unlocked : PetModel::UnlockResult::NotEnoughCards);
         EXPECT_EQ(save->GetRoleCount(c.id), c.left);
@@ -129,7 +130,8 @@ TEST_F(PetModelTest, MissingPetRowsRefuseTheUpgrade) {
     // Goblin has no pet table at all; WizardGoblin lacks the row of level 2.
     std::erase_if(spec.PetDatas, [](const PetData& p) { return p.Id == "Goblin"; });
     for (PetData& pet : spec.PetDatas)
-        if (pet.Id == "WizardGoblin") std::erase_if(pet.PetBuffDatas, [](const PetBuffData& b) { return b.Level == 2; });
+        if (pet.Id == "WizardGoblin")
+            std::erase_if(pet.PetBuffDatas, [](const PetBuffData& b) { return b.Level == 2; });
     data.reset();
     MakeSave();
     save->AddCurrency(CurrencyType::Gold, 1000, false);
