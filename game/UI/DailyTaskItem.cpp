@@ -30,7 +30,8 @@ void DailyTaskItem::Awake() {
     Expansion::RemoveAndAddListener(claimBtn.Get(), this, &DailyTaskItem::OnClick_Claim);
 }
 
-void DailyTaskItem::Init(const DailyTaskMessage& message, std::function<void(const DailyTaskMessage&)> action) {
+void DailyTaskItem::Init(const DailyTaskMessage& message,
+                         std::function<void(const DailyTaskMessage&)> action) {
     _taskMessage = message;
     _action = std::move(action);
     const DailyTaskRowLook look = DailyTaskModel::Row(message, RecordOf(message));

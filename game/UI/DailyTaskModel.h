@@ -15,9 +15,9 @@ enum class DailyTaskState { Claimed = 0, InProgress = 1, Claimable = 2 };
 
 struct DailyTaskRowLook {
     DailyTaskState state = DailyTaskState::InProgress;
-    bool lock = true;     // in progress
-    bool claim = false;   // the claim button
-    bool claimed = false; // the claimed mark
+    bool lock = true;      // in progress
+    bool claim = false;    // the claim button
+    bool claimed = false;  // the claimed mark
     bool reachedBg = false;
     float fill = 0;
     int value = 0;  // progress shown, against the task's target
@@ -25,7 +25,7 @@ struct DailyTaskRowLook {
 
 // A point chest of the day.
 struct DailyTaskChestLook {
-    float fill = 0;  // 0..1
+    float fill = 0;          // 0..1
     bool claimable = false;  // the claim look, its light and its animation
     bool claimed = false;
     bool bg = true;  // the plain chest, shown whenever the animation is not
@@ -47,8 +47,8 @@ public:
     static DailyTaskChestLook Chest(int dailyPoint, int prepoint, int point, bool claimed);
     // Whether chest index may be claimed now; out-of-range indexes never can, and a flag the
     // record lacks counts as not claimed.
-    static bool CanClaimChest(const std::vector<int>& points, const std::vector<bool>& claimed, int dailyPoint,
-                              int index);
+    static bool CanClaimChest(const std::vector<int>& points, const std::vector<bool>& claimed,
+                              int dailyPoint, int index);
     // Gold of chest index: the first three have their own column, the rest share the fourth.
     static int64_t ChestGold(const MakeMoney* money, int index);
 };

@@ -21,7 +21,8 @@ void DailyTaskPointItem::Init(int index, int prepoint, int point, std::function<
     Manager_Save* save = Managers::Get<Manager_Save>();
     const int points = save ? save->Save.DailyTaskPoint : 0;
     const auto& flags = save ? save->Save.DailyTaskPointClaimed : std::vector<bool>{};
-    const bool claimed = index >= 0 && static_cast<size_t>(index) < flags.size() && flags[static_cast<size_t>(index)];
+    const bool claimed =
+        index >= 0 && static_cast<size_t>(index) < flags.size() && flags[static_cast<size_t>(index)];
     const DailyTaskChestLook look = DailyTaskModel::Chest(points, prepoint, point, claimed);
     if (engine::Image* f = fill.Get()) f->SetFillAmount(look.fill);
     if (engine::Text* t = pointTxt.Get()) t->SetText(std::to_string(point));

@@ -37,8 +37,8 @@ std::optional<RewardData> MainTaskClaim::Claim(Manager_UI& ui) {
     return gold;
 }
 
-void MainTaskClaim::ShowReward(Manager_UI& ui, const RewardData& gold, engine::Vector3 from, engine::SceneObject* to,
-                               std::function<void()> done) {
+void MainTaskClaim::ShowReward(Manager_UI& ui, const RewardData& gold, engine::Vector3 from,
+                               engine::SceneObject* to, std::function<void()> done) {
     engine::Ref<engine::SceneObject> target(to);
     auto fly = [from, target, done] {
         Manager_UI* hub = Managers::Get<Manager_UI>();
@@ -49,7 +49,8 @@ void MainTaskClaim::ShowReward(Manager_UI& ui, const RewardData& gold, engine::V
         if (hub->AtlasMg)
             if (const engine::Sprite* s = hub->AtlasMg->GetSprite("Gold")) style.Sprite = *s;
         style.OnSingleCompleted = [] {
-            if (auto* bus = Managers::Get<Manager_Signal>()) bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
+            if (auto* bus = Managers::Get<Manager_Signal>())
+                bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
         };
         style.OnCompleted = done;
         hub->Fly(&style);

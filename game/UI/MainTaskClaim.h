@@ -21,8 +21,8 @@ public:
     static std::optional<RewardData> Claim(Manager_UI& ui);
     // The reward dialog for a claim, whose claim and close both fly the gold from `from` to
     // `to`; done runs once the last icon has landed.
-    static void ShowReward(Manager_UI& ui, const RewardData& gold, engine::Vector3 from, engine::SceneObject* to,
-                           std::function<void()> done = {});
+    static void ShowReward(Manager_UI& ui, const RewardData& gold, engine::Vector3 from,
+                           engine::SceneObject* to, std::function<void()> done = {});
 };
 
 }  // namespace JQ

@@ -43,8 +43,8 @@ void MainTaskItem::Init(int index, const MainTaskMessage& message, engine::Scene
     if (!save || !data) return;
     const Save& record = save->Save;
     const MainTaskSaveData* s = record.MainTaskSaveData ? &*record.MainTaskSaveData : nullptr;
-    const MainTaskRowLook look = MainTaskModel::Row(index, message, ClaimTarget(data, message), record.MainTaskIndex,
-                                                    s, save->ReachedTotalLevel());
+    const MainTaskRowLook look = MainTaskModel::Row(index, message, ClaimTarget(data, message),
+                                                    record.MainTaskIndex, s, save->ReachedTotalLevel());
     if (engine::Text* t = taskName.Get()) t->SetText(ui->GetMainTaskName(message, true));
     Show(lockObj, look.lock);
     Show(claimObj, look.claim);

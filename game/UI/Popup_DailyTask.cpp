@@ -100,7 +100,8 @@ void Popup_DailyTask::OnClick_Tab(int index) {
 
 void Popup_DailyTask::RefreshPoints() {
     Manager_Save* save = Managers::Get<Manager_Save>();
-    if (engine::Text* t = currentPointTxt.Get()) t->SetText(std::to_string(save ? save->Save.DailyTaskPoint : 0));
+    if (engine::Text* t = currentPointTxt.Get())
+        t->SetText(std::to_string(save ? save->Save.DailyTaskPoint : 0));
     const std::vector<int>& points = Thresholds();
     if (dailyTaskPointItems.size() < points.size())
         engine::Log::Warning("[Popup_DailyTask] " + std::to_string(points.size()) + " point thresholds but " +
@@ -121,7 +122,8 @@ void Popup_DailyTask::RefreshPoints() {
 
 int Popup_DailyTask::CanClaimTask(const DailyTaskMessage& task) {
     Manager_Save* save = Managers::Get<Manager_Save>();
-    return static_cast<int>(DailyTaskModel::State(task, save ? save->GetDailyTaskSaveData(task.Id) : nullptr));
+    return static_cast<int>(
+        DailyTaskModel::State(task, save ? save->GetDailyTaskSaveData(task.Id) : nullptr));
 }
 
 void Popup_DailyTask::RefreshDailyTaskItems() {
@@ -133,8 +135,8 @@ void Popup_DailyTask::RefreshDailyTaskItems() {
             return save ? save->GetDailyTaskSaveData(t.Id) : nullptr;
         });
     engine::ScrollRect* scroll = scrollRect.Get();
-    engine::SceneObject* parent =
-        scroll && scroll->content ? scroll->content->GetSceneObject() : (scroll ? scroll->GetSceneObject() : nullptr);
+    engine::SceneObject* parent = scroll && scroll->content ? scroll->content->GetSceneObject()
+                                                            : (scroll ? scroll->GetSceneObject() : nullptr);
     engine::Ref<Popup_DailyTask> self(this);
     for (size_t k = 0; k < ordered.size(); ++k) {
         if (k >= dailyTaskItems.size() || !dailyTaskItems[k]) {
@@ -167,7 +169,8 @@ void Popup_DailyTask::JumpItem() {
             break;
         }
     if (!first) return;
-    engine::Ref<engine::RectTransform> rowRect(first->GetSceneObject()->GetComponent<engine::RectTransform>());
+    engine::Ref<engine::RectTransform> rowRect(
+        first->GetSceneObject()->GetComponent<engine::RectTransform>());
     engine::Ref<engine::RectTransform> content(scroll->content.Get());
     engine::Ref<engine::ScrollRect> view(scroll);
     Expansion::Move(
@@ -177,8 +180,8 @@ void Popup_DailyTask::JumpItem() {
             return r ? r->AnchoredPosition().y + r->GetRect().height / 2 : 0.0f;
         },
         [content] { return content ? content->GetRect().height : 0.0f; },
-        [view] { return view ? view->ViewBounds().height : 0.0f; }, false,
-        scroll->ViewBounds().height / 2, 2000);
+        [view] { return view ? view->ViewBounds().height : 0.0f; }, false, scroll->ViewBounds().height / 2,
+        2000);
 }
 
 void Popup_DailyTask::OnClick_DailyTask(const DailyTaskMessage& message) {
@@ -193,18 +196,21 @@ void Popup_DailyTask::OnClick_PointClaim(int index) {
     if (!save) return;
     Save& record = save->Save;
     const std::vector<int>& points = Thresholds();
-    if (!DailyTaskModel::CanClaimChest(points, record.DailyTaskPointClaimed, record.DailyTaskPoint, index)) return;
-    if (record.DailyTaskPointClaimed.size() < points.size()) record.DailyTaskPointClaimed.resize(points.size(), false);
+    if (!DailyTaskModel::CanClaimChest(points, record.DailyTaskPointClaimed, record.DailyTaskPoint, index))
+        return;
+    if (record.DailyTaskPointClaimed.size() < points.size())
+        record.DailyTaskPointClaimed.resize(points.size(), false);
     record.DailyTaskPointClaimed[static_cast<size_t>(index)] = true;
     if (Manager_Signal* bus = ui->SignalMgr.Get()) bus->Fire(Signal_DailyTaskRefresh());
 
-    const MakeMoney* money = ui->DataMg ? ui->DataMg->GetMakeMoney(record.LastChapterIndex, record.LastLevelIndex)
-                                        : nullptr;
+    const MakeMoney* money =
+        ui->DataMg ? ui->DataMg->GetMakeMoney(record.LastChapterIndex, record.LastLevelIndex) : nullptr;
     const RewardData gold{CurrencyType::Gold, DailyTaskModel::ChestGold(money, index)};
     ui->ClaimRward({gold}, false);
 
     engine::Vector3 from = GetSceneObject()->GetTransform().Position();
-    if (static_cast<size_t>(index) < dailyTaskPointItems.size() && dailyTaskPointItems[static_cast<size_t>(index)])
+    if (static_cast<size_t>(index) < dailyTaskPointItems.size() &&
+        dailyTaskPointItems[static_cast<size_t>(index)])
         from = dailyTaskPointItems[static_cast<size_t>(index)]->GetSceneObject()->GetTransform().Position();
     engine::Ref<Popup_DailyTask> self(this);
     auto fly = [self, from] {
@@ -218,7 +224,8 @@ void Popup_DailyTask::OnClick_PointClaim(int index) {
         if (hub->AtlasMg)
             if (const engine::Sprite* s = hub->AtlasMg->GetSprite("Gold")) style.Sprite = *s;
         style.OnSingleCompleted = [] {
-            if (auto* bus = Managers::Get<Manager_Signal>()) bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
+            if (auto* bus = Managers::Get<Manager_Signal>())
+                bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
         };
         style.OnCompleted = [self] {
             if (Popup_DailyTask* again = self.Get()) again->RefreshPoints();
@@ -236,7 +243,8 @@ void Popup_DailyTask::OnClick_PointClaim(int index) {
 
 engine::SceneObject* Popup_DailyTask::OnGetItemByIndex(engine::SceneObject* row, int index) {
     const SpecData* spec = Spec();
-    if (!row || !spec || index < 0 || static_cast<size_t>(index) >= spec->MainTaskMessages.size()) return nullptr;
+    if (!row || !spec || index < 0 || static_cast<size_t>(index) >= spec->MainTaskMessages.size())
+        return nullptr;
     MainTaskItem* item = row->GetComponent<MainTaskItem>();
     if (!item) return nullptr;
     engine::SceneObject* gold = SpawnedCurrencies().empty() ? nullptr : SpawnedCurrencies()[0].Get();

@@ -61,7 +61,8 @@ void Popup_SevenDay::RefreshButtons() {
     const Save& record = save->Save;
     // A day the configuration does not reach offers nothing to claim.
     if (engine::Button* b = btnDouble.Get())
-        b->GetSceneObject()->SetActive(SevenDayModel::CanClaim(Days(), record.NewDay, record.ClaimDaysDouble));
+        b->GetSceneObject()->SetActive(
+            SevenDayModel::CanClaim(Days(), record.NewDay, record.ClaimDaysDouble));
     if (engine::Button* b = btnClaim.Get())
         b->GetSceneObject()->SetActive(SevenDayModel::CanClaim(Days(), record.NewDay, record.ClaimDays));
 }
@@ -113,7 +114,8 @@ void Popup_SevenDay::RewardClaim(bool isDouble) {
     if (day < 0 || static_cast<size_t>(day) >= days.size()) return;
     const MakeMoney* money =
         ui->DataMg ? ui->DataMg->GetMakeMoney(record.LastChapterIndex, record.LastLevelIndex) : nullptr;
-    const std::vector<RewardData> lines = SevenDayModel::Lines(days[static_cast<size_t>(day)], money, isDouble);
+    const std::vector<RewardData> lines =
+        SevenDayModel::Lines(days[static_cast<size_t>(day)], money, isDouble);
     ui->ClaimRward(lines, true);
     if (isDouble) {
         SevenDayModel::Reach(record.ClaimDaysDouble, day);

@@ -18,7 +18,8 @@ void SevenDayItem::Init(const SevenDayData& data) {
     Manager_Data* config = Managers::Get<Manager_Data>();
     if (!save) return;
     const Save& record = save->Save;
-    const MakeMoney* money = config ? config->GetMakeMoney(record.LastChapterIndex, record.LastLevelIndex) : nullptr;
+    const MakeMoney* money =
+        config ? config->GetMakeMoney(record.LastChapterIndex, record.LastLevelIndex) : nullptr;
     for (size_t k = 0; k < rewardItems.size(); ++k) {
         RewardItem* item = rewardItems[k].Get();
         if (!item) continue;
@@ -26,7 +27,8 @@ void SevenDayItem::Init(const SevenDayData& data) {
         item->GetSceneObject()->SetActive(used);
         if (used) item->Init(data.Rewards[k], SevenDayModel::LevelGold(data.Rewards[k], money));
     }
-    const SevenDayCardState state = SevenDayModel::Card(index, record.NewDay, record.ClaimDays, record.ClaimDaysDouble);
+    const SevenDayCardState state =
+        SevenDayModel::Card(index, record.NewDay, record.ClaimDays, record.ClaimDaysDouble);
     if (engine::SceneObject* o = selectObj.Get()) o->SetActive(index == record.NewDay);
     if (engine::SkeletonAnimation* c = claimedSkeleton.Get())
         c->GetSceneObject()->SetActive(state == SevenDayCardState::Claimed);

@@ -5,10 +5,12 @@
 namespace JQ {
 
 bool SevenDayModel::Flag(const Flags& flags, int day) {
-    return flags && day >= 0 && static_cast<size_t>(day) < flags->size() && (*flags)[static_cast<size_t>(day)];
+    return flags && day >= 0 && static_cast<size_t>(day) < flags->size() &&
+           (*flags)[static_cast<size_t>(day)];
 }
 
-SevenDayCardState SevenDayModel::Card(int index, int newDay, const Flags& claimDays, const Flags& claimDaysDouble) {
+SevenDayCardState SevenDayModel::Card(int index, int newDay, const Flags& claimDays,
+                                      const Flags& claimDaysDouble) {
     if (Flag(claimDays, index) || Flag(claimDaysDouble, index)) return SevenDayCardState::Claimed;
     if (index == newDay) return SevenDayCardState::Today;
     if (index < newDay) return SevenDayCardState::Missed;

@@ -25,7 +25,8 @@ public:
     using Flags = std::optional<std::vector<bool>>;
 
     static bool Flag(const Flags& flags, int day);
-    static SevenDayCardState Card(int index, int newDay, const Flags& claimDays, const Flags& claimDaysDouble);
+    static SevenDayCardState Card(int index, int newDay, const Flags& claimDays,
+                                  const Flags& claimDaysDouble);
     static SkeletonClips CardClips(SevenDayCardState state);
     // The overlay of a claimed card; the last day has its own.
     static SkeletonClips OverlayClips(int index);

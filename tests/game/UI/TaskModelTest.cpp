@@ -38,9 +38,9 @@ TEST(DailyTaskModelTest, ChestsFillTheirOwnRangeOfPoints) {
     };
     // Thresholds 20, 40, 60, 100 at 50 points, then the edges of a range and equal thresholds.
     const std::vector<Case> cases{
-        {50, 0, 20, false, 1, true},      {50, 20, 40, false, 1, true},   {50, 40, 60, false, 0.5f, false},
-        {50, 60, 100, false, 0, false},   {50, 0, 20, true, 1, false},    {39, 20, 40, false, 0.95f, false},
-        {40, 20, 40, false, 1, true},     {19, 20, 20, false, 0, false},  {20, 20, 20, false, 1, true},
+        {50, 0, 20, false, 1, true},    {50, 20, 40, false, 1, true},  {50, 40, 60, false, 0.5f, false},
+        {50, 60, 100, false, 0, false}, {50, 0, 20, true, 1, false},   {39, 20, 40, false, 0.95f, false},
+        {40, 20, 40, false, 1, true},   {19, 20, 20, false, 0, false}, {20, 20, 20, false, 1, true},
         {0, 0, 0, false, 1, true},
     };
     for (const Case& c : cases) {
@@ -73,7 +73,7 @@ TEST(DailyTaskModelTest, ChestClaimsAreGuardedAndPayTheirColumn) {
 
 TEST(DailyTaskModelTest, RowsListClaimableThenInProgressThenClaimed) {
     const std::vector<DailyTaskMessage> tasks{
-        {"Daily01", DailyTaskType::Login, 1, 20},   {"Daily02", DailyTaskType::Battle, 3, 20},
+        {"Daily01", DailyTaskType::Login, 1, 20},        {"Daily02", DailyTaskType::Battle, 3, 20},
         {"Daily03", DailyTaskType::KillEnermy, 150, 20}, {"Daily04", DailyTaskType::UpgradeSoilder, 2, 15},
         {"Daily05", DailyTaskType::Wheel, 2, 10},
     };
@@ -129,7 +129,17 @@ TEST(MainTaskModelTest, RowsOfTheChainShowClaimedCurrentAndLaterTasks) {
     const std::vector<Case> cases{
         {"claimed", 2, kill, 50, 3, {"Main004", 0}, 9, MainTaskRowKind::Claimed, false, false, "50/50"},
         {"claimed level", 2, level5, 6, 3, {"Main004", 0}, 30, MainTaskRowKind::Claimed, false, false, "5/5"},
-        {"kills under way", 5, kill, 50, 5, {"Main006", 20}, 9, MainTaskRowKind::Current, true, false, "20/50"},
+        {"kills under way",
+         5,
+         kill,
+         50,
+         5,
+         {"Main006", 20},
+         9,
+         MainTaskRowKind::Current,
+         true,
+         false,
+         "20/50"},
         {"kills done", 5, kill, 50, 5, {"Main006", 50}, 9, MainTaskRowKind::Current, false, true, "50/50"},
         // Standing on level 5 is not beating it: the claim waits for the adjusted target.
         {"level reached", 8, level5, 6, 8, {"Main009", 5}, 5, MainTaskRowKind::Current, true, false, "4/5"},
@@ -138,7 +148,8 @@ TEST(MainTaskModelTest, RowsOfTheChainShowClaimedCurrentAndLaterTasks) {
         {"later kills", 5, kill, 50, 2, {"Main003", 0}, 3, MainTaskRowKind::Later, true, false, "0/50"},
     };
     for (const Case& c : cases) {
-        MainTaskRowLook look = MainTaskModel::Row(c.index, c.task, c.claimTarget, c.current, &c.record, c.totalLevel);
+        MainTaskRowLook look =
+            MainTaskModel::Row(c.index, c.task, c.claimTarget, c.current, &c.record, c.totalLevel);
         EXPECT_EQ(look.kind, c.kind) << c.name;
         EXPECT_EQ(look.lock, c.lock) << c.name;
         EXPECT_EQ(look.claim, c.claim) << c.name;
@@ -169,7 +180,8 @@ TEST(SevenDayModelTest, CardsShowTodayClaimedMissedAndFutureDays) {
     using S = SevenDayCardState;
     const SevenDayModel::Flags claimed = std::vector<bool>{true, false, true, false, false, false, false};
     const SevenDayModel::Flags doubled = std::vector<bool>{false, false, false, true};  // short
-    const std::vector<S> expected{S::Claimed, S::Missed, S::Claimed, S::Claimed, S::Today, S::Future, S::Future};
+    const std::vector<S> expected{S::Claimed, S::Missed, S::Claimed, S::Claimed,
+                                  S::Today,   S::Future, S::Future};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(SevenDayModel::Card(i, 4, claimed, doubled), expected[i]) << i;
     // Missing lists claim nothing.
     EXPECT_EQ(SevenDayModel::Card(1, 4, std::nullopt, std::nullopt), S::Missed);
