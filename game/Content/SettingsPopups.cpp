@@ -43,12 +43,13 @@ PopupShell Shell(SceneObject& root, JQ::UIPopup& popup, Vector2 panelSize, const
 }
 
 // A button with the advert mark before its label.
-ButtonParts AdButton(SceneObject* parent, const std::string& name, const Placement& at, const std::string& sprite,
-                     const std::string& term) {
+ButtonParts AdButton(SceneObject* parent, const std::string& name, const Placement& at,
+                     const std::string& sprite, const std::string& term) {
     ButtonParts b = AddButton(parent, name, at, {.sprite = sprite, .withLabel = false});
     SceneObject* o = b.button->GetSceneObject();
     AddImage(o, "AdMark", At({36, 0}, {46, 46}, {0, 0.5f}), {.sprite = "Ad_Video"});
-    b.label = AddText(o, "Text", Fill(64, 0, 12, 0), {.term = term, .size = 28, .outline = true, .bestFitMin = 18});
+    b.label =
+        AddText(o, "Text", Fill(64, 0, 12, 0), {.term = term, .size = 28, .outline = true, .bestFitMin = 18});
     return b;
 }
 
@@ -60,30 +61,36 @@ void BuildIdle(SceneObject& root) {
     PopupShell shell = Shell(root, *popup, {820, 520}, "Popup_Name_Idle", "Btn_CloseIdle");
     SceneObject* body = shell.body;
 
-    popup->goldTra = AddImage(body, "Pot", At({-230, 30}, {240, 240}), {.sprite = "Idle_Pot"})->GetSceneObject();
-    AddText(body, "Hint", At({-230, -130}, {300, 80}), {.term = "Popup_Text_IdleHint", .size = 22, .color = Ink,
-                                                        .bestFitMin = 16});
+    popup->goldTra =
+        AddImage(body, "Pot", At({-230, 30}, {240, 240}), {.sprite = "Idle_Pot"})->GetSceneObject();
+    AddText(body, "Hint", At({-230, -130}, {300, 80}),
+            {.term = "Popup_Text_IdleHint", .size = 22, .color = Ink, .bestFitMin = 16});
 
     SceneObject* info = AddImage(body, "Info", At({150, 30}, {420, 300}), {.color = Shade})->GetSceneObject();
     SceneObject* rate = AddElement(info, "Rate", At({0, 105}, {380, 56}));
     AddImage(rate, "Icon", At({30, 0}, {44, 44}, {0, 0.5f}), {.sprite = "Gold"});
     popup->descText = AddText(rate, "Text", Fill(64, 0, 0, 0), {.size = 30, .color = Ink, .wrap = false});
-    AddText(info, "TimeCaption", At({0, 40}, {380, 40}), {.term = "Popup_Text_IdleTime", .size = 26, .color = Ink});
-    popup->timeText = AddText(info, "Time", At({0, -5}, {380, 56}), {.size = 40, .color = Ink, .wrap = false});
+    AddText(info, "TimeCaption", At({0, 40}, {380, 40}),
+            {.term = "Popup_Text_IdleTime", .size = 26, .color = Ink});
+    popup->timeText =
+        AddText(info, "Time", At({0, -5}, {380, 56}), {.size = 40, .color = Ink, .wrap = false});
     SceneObject* gold = AddImage(info, "Gold", At({0, -90}, {300, 76}), {.color = Shade})->GetSceneObject();
     AddImage(gold, "Icon", At({40, 0}, {60, 60}, {0, 0.5f}), {.sprite = "Gold"});
-    popup->goldText = AddText(gold, "Amount", Fill(80, 0, 10, 0), {.size = 40, .outline = true, .wrap = false});
+    popup->goldText =
+        AddText(gold, "Amount", Fill(80, 0, 10, 0), {.size = 40, .outline = true, .wrap = false});
 
     const Placement claimAt = At({-170, -190}, {260, 88});
-    popup->claimButton = AddButton(body, "Btn_IdleClaim", claimAt,
-                                   {.sprite = "Ui_btn_green", .term = "Button_Name_IdleClaim", .labelSize = 32})
-                             .button;
+    popup->claimButton =
+        AddButton(body, "Btn_IdleClaim", claimAt,
+                  {.sprite = "Ui_btn_green", .term = "Button_Name_IdleClaim", .labelSize = 32})
+            .button;
     popup->claimButton_Disable =
         AddButton(body, "Btn_IdleClaimDis", claimAt,
                   {.sprite = "Ui_btn_gray", .term = "Button_Name_IdleClaim", .labelSize = 32})
             .button;
     popup->adButton =
-        AdButton(body, "Btn_IdleAd", At({170, -190}, {260, 88}), "Ui_btn_orange", "Button_Name_IdleAd").button;
+        AdButton(body, "Btn_IdleAd", At({170, -190}, {260, 88}), "Ui_btn_orange", "Button_Name_IdleAd")
+            .button;
 
     popup->currencyContainer = AddCurrencyBar(&root)->GetSceneObject();
     popup->currencyTypes = {JQ::CurrencyType::Gold};
@@ -97,17 +104,21 @@ void BuildCurrencyAdd(SceneObject& root) {
     PopupShell shell = Shell(root, *popup, {640, 500}, "Popup_Name_CurrencyAdd", "Btn_CloseCurrencyAdd");
     SceneObject* body = shell.body;
 
-    SceneObject* slot = AddImage(body, "Reward", At({0, 75}, {180, 180}), {.sprite = "Panel_Dark"})->GetSceneObject();
+    SceneObject* slot =
+        AddImage(body, "Reward", At({0, 75}, {180, 180}), {.sprite = "Panel_Dark"})->GetSceneObject();
     SceneObject* row = root.GetRuntime()->Instantiate(RewardRowTemplate(), slot);
     row->SetActive(true);
     popup->rewardItem = row->GetComponent<JQ::RewardItem>();
 
     SceneObject* count = AddElement(body, "Count", At({0, -45}, {400, 44}));
-    AddText(count, "Caption", At({-70, 0}, {200, 44}), {.term = "Popup_Text_AdToday", .size = 28, .color = Ink,
-                                                       .align = engine::TextAnchor::MiddleRight});
-    popup->countTxt = AddText(count, "Text", At({70, 0}, {120, 44}),
-                              {.size = 30, .color = Ink, .align = engine::TextAnchor::MiddleLeft, .wrap = false});
-    popup->timeTxt = AddText(body, "Time", At({0, -95}, {520, 40}), {.size = 26, .color = Ink, .wrap = false});
+    AddText(
+        count, "Caption", At({-70, 0}, {200, 44}),
+        {.term = "Popup_Text_AdToday", .size = 28, .color = Ink, .align = engine::TextAnchor::MiddleRight});
+    popup->countTxt =
+        AddText(count, "Text", At({70, 0}, {120, 44}),
+                {.size = 30, .color = Ink, .align = engine::TextAnchor::MiddleLeft, .wrap = false});
+    popup->timeTxt =
+        AddText(body, "Time", At({0, -95}, {520, 40}), {.size = 26, .color = Ink, .wrap = false});
 
     const Placement buttonAt = At({0, -180}, {280, 88});
     popup->adBtn = AdButton(body, "Btn_AdWatch", buttonAt, "Ui_btn_green", "Button_Name_Watch").button;

@@ -17,10 +17,25 @@ namespace {
 
 // The language names of the localization data, in list order; the n-th is named by the term
 // "Language_Name_<nn>". Compared exactly.
-constexpr std::array<std::string_view, 19> Names{
-    "English", "Portuguese", "Hindi",  "Indonesia", "Spanish",    "Tagalog",  "Afrikaans",
-    "German",  "French",     "Chinese(Simplified)", "Chinese(Traditional)", "Turkish", "Russian",
-    "Vietnamese", "Japanese", "Korean", "Arabic", "Thai", "Italian"};
+constexpr std::array<std::string_view, 19> Names{"English",
+                                                 "Portuguese",
+                                                 "Hindi",
+                                                 "Indonesia",
+                                                 "Spanish",
+                                                 "Tagalog",
+                                                 "Afrikaans",
+                                                 "German",
+                                                 "French",
+                                                 "Chinese(Simplified)",
+                                                 "Chinese(Traditional)",
+                                                 "Turkish",
+                                                 "Russian",
+                                                 "Vietnamese",
+                                                 "Japanese",
+                                                 "Korean",
+                                                 "Arabic",
+                                                 "Thai",
+                                                 "Italian"};
 
 }  // namespace
 

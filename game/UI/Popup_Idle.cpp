@@ -103,7 +103,8 @@ void Popup_Idle::Fly() {
     if (hub->AtlasMg)
         if (const engine::Sprite* s = hub->AtlasMg->GetSprite("Gold")) style.Sprite = *s;
     style.OnSingleCompleted = [] {
-        if (auto* bus = Managers::Get<Manager_Signal>()) bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
+        if (auto* bus = Managers::Get<Manager_Signal>())
+            bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
     };
     engine::Ref<Popup_Idle> self(this);
     style.OnCompleted = [self] {

@@ -30,8 +30,8 @@ TEST_F(CurrencyAddModelTest, EachCurrencyHasItsOwnAllowance) {
         int goldAds, energyAds;
         bool gold, energy;
     };
-    for (Case c : {Case{0, 0, true, true}, Case{2, 0, true, true}, Case{3, 0, false, true}, Case{3, 2, false, true},
-                   Case{1, 3, true, false}, Case{4, 3, false, false}}) {
+    for (Case c : {Case{0, 0, true, true}, Case{2, 0, true, true}, Case{3, 0, false, true},
+                   Case{3, 2, false, true}, Case{1, 3, true, false}, Case{4, 3, false, false}}) {
         SCOPED_TRACE(testing::Message() << c.goldAds << " gold, " << c.energyAds << " energy adverts");
         Save s;
         s.GoldAdCount = c.goldAds;
@@ -62,12 +62,13 @@ TEST_F(CurrencyAddModelTest, TheCountdownRunsToTheNextFiveOClock) {
         DateTime next;
         const char* en;
     };
-    for (Case c : {Case{DateTime(2026, 3, 14, 4, 59, 30), DateTime(2026, 3, 14, 5, 0, 0), "Refresh: 00:00:30"},
-                   Case{DateTime(2026, 3, 14, 6, 0, 0), DateTime(2026, 3, 15, 5, 0, 0), "Refresh: 23:00:00"},
-                   // At 05:00 sharp the hub resets the counters in the same frame: no countdown is shown.
-                   Case{DateTime(2026, 3, 14, 5, 0, 0), DateTime(2026, 3, 15, 5, 0, 0), nullptr},
-                   Case{DateTime(2026, 3, 14, 23, 59, 59), DateTime(2026, 3, 15, 5, 0, 0), "Refresh: 05:00:01"},
-                   Case{DateTime(2026, 12, 31, 5, 0, 1), DateTime(2027, 1, 1, 5, 0, 0), "Refresh: 23:59:59"}}) {
+    for (Case c :
+         {Case{DateTime(2026, 3, 14, 4, 59, 30), DateTime(2026, 3, 14, 5, 0, 0), "Refresh: 00:00:30"},
+          Case{DateTime(2026, 3, 14, 6, 0, 0), DateTime(2026, 3, 15, 5, 0, 0), "Refresh: 23:00:00"},
+          // At 05:00 sharp the hub resets the counters in the same frame: no countdown is shown.
+          Case{DateTime(2026, 3, 14, 5, 0, 0), DateTime(2026, 3, 15, 5, 0, 0), nullptr},
+          Case{DateTime(2026, 3, 14, 23, 59, 59), DateTime(2026, 3, 15, 5, 0, 0), "Refresh: 05:00:01"},
+          Case{DateTime(2026, 12, 31, 5, 0, 1), DateTime(2027, 1, 1, 5, 0, 0), "Refresh: 23:59:59"}}) {
         SCOPED_TRACE(c.now.ToString("yyyy-MM-dd HH:mm:ss"));
         EXPECT_EQ(CurrencyAddModel::GetNextResetTime(c.now), c.next);
         if (c.en) {
