@@ -4,6 +4,7 @@
 #include "Content/BattleSoldiers.h"
 #include "Content/HomeScreen.h"
 #include "Content/HubContent.h"
+#include "Content/LibraryPopups.h"
 #include "Content/LoadingScreen.h"
 #include "Content/PopupLayer.h"
 #include "Content/RoadPopups.h"
@@ -53,6 +54,7 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
+    RegisterLibraryPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
     // A lookup made before these templates existed must not stay cached as a miss.
