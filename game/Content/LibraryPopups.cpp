@@ -52,7 +52,8 @@ PopupShell Shell(SceneObject& root, JQ::UIPopup& popup, Vector2 panelSize, Vecto
 }
 
 SceneObject* RedDot(SceneObject* parent, Vector2 position) {
-    SceneObject* dot = AddImage(parent, "Pip", At(position, {32, 32}), {.sprite = "RedDot"})->GetSceneObject();
+    SceneObject* dot =
+        AddImage(parent, "Pip", At(position, {32, 32}), {.sprite = "RedDot"})->GetSceneObject();
     dot->SetActive(false);
     return dot;
 }
@@ -68,13 +69,14 @@ void BuildLibraryCell(SceneObject& obj) {
     engine::Image* icon = AddImage(&obj, "Icon", At({0, 16}, {84, 84}), {});
     engine::Text* name = AddText(&obj, "Name", At({0, -52}, {114, 34}),
                                  {.size = 20, .outline = true, .bestFitMin = 12, .wrap = false});
-    SceneObject* lock = AddImage(&obj, "Lock", At({0, 16}, {52, 52}), {.sprite = "Library_Lock"})->GetSceneObject();
+    SceneObject* lock =
+        AddImage(&obj, "Lock", At({0, 16}, {52, 52}), {.sprite = "Library_Lock"})->GetSceneObject();
     SceneObject* reward = AddElement(&obj, "UnlockReward", At({0, -52}, {114, 34}));
     AddImage(reward, "Plate", Fill(), {.color = Color{0, 0, 0, 0.4f}});
     AddImage(reward, "Gold", At({-34, 0}, {30, 30}), {.sprite = "Gold"});
     engine::Text* amount = AddText(reward, "Amount", At({14, 0}, {70, 32}), {.size = 22, .outline = true});
-    SceneObject* select = AddImage(&obj, "Select", Fill(-4, -4, -4, -4), {.sprite = "Library_Select"})
-                              ->GetSceneObject();
+    SceneObject* select =
+        AddImage(&obj, "Select", Fill(-4, -4, -4, -4), {.sprite = "Library_Select"})->GetSceneObject();
     SceneObject* pip = RedDot(&obj, {48, 63});
 
     auto* cell = obj.AddComponent<JQ::LibrayItem>();
@@ -94,7 +96,8 @@ void BuildLibraryCell(SceneObject& obj) {
 }
 
 // A tab: its face switches between the selected and the plain look.
-JQ::UISelectItem* Tab(SceneObject* parent, const std::string& name, Vector2 position, const std::string& term) {
+JQ::UISelectItem* Tab(SceneObject* parent, const std::string& name, Vector2 position,
+                      const std::string& term) {
     ButtonParts b = AddButton(parent, name, At(position, {200, 68}),
                               {.sprite = "Ui_btn_gray", .term = term, .labelSize = 30});
     auto* tab = b.button->GetSceneObject()->AddComponent<JQ::UISelectItem>();
@@ -112,7 +115,8 @@ JQ::UISelectItem* Tab(SceneObject* parent, const std::string& name, Vector2 posi
 engine::ScrollRect* Grid(SceneObject* parent, const Placement& at) {
     SceneObject* view = AddImage(parent, "Grid", at, {.color = Shade, .touchable = true})->GetSceneObject();
     view->AddComponent<engine::RectMask2D>();
-    SceneObject* content = AddElement(view, "Content", Placement{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, at.size.y}});
+    SceneObject* content =
+        AddElement(view, "Content", Placement{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, at.size.y}});
     auto* grid = content->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {120, 150};
     grid->spacing = {10, 12};
@@ -133,7 +137,8 @@ engine::ScrollRect* Grid(SceneObject* parent, const Placement& at) {
 void BuildLibrary(SceneObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* popup = root.AddComponent<JQ::Popup_Library>();
-    PopupShell shell = Shell(root, *popup, {1160, 610}, {0, -32}, "Popup_Name_Library", "Btn_CloseLibrary", true);
+    PopupShell shell =
+        Shell(root, *popup, {1160, 610}, {0, -32}, "Popup_Name_Library", "Btn_CloseLibrary", true);
     SceneObject* panel = shell.body;
 
     SceneObject* tabs = AddElement(panel, "Tabs", At({-300, 200}, {520, 80}));
@@ -148,20 +153,21 @@ void BuildLibrary(SceneObject& root) {
     popup->librayItem = {"LibrayItem", BuildLibraryCell, true};
 
     // The detail panel: the large picture, the name and description, the kill progress.
-    SceneObject* detail = AddImage(panel, "Detail", At({268, -45}, {560, 476}), {.sprite = "Panel_Dark"})
-                              ->GetSceneObject();
+    SceneObject* detail =
+        AddImage(panel, "Detail", At({268, -45}, {560, 476}), {.sprite = "Panel_Dark"})->GetSceneObject();
     SceneObject* frame = AddElement(detail, "Picture", At({-140, 86}, {256, 256}));
     popup->icon = AddImage(frame, "Icon", At({0, 0}, {256, 256}), {.preserveAspect = true});
     SceneObject* about = AddElement(detail, "About", At({130, 86}, {270, 280}));
     popup->lUnlockObj = about;
-    popup->nameText = AddText(about, "Name", At({0, 108}, {270, 56}), {.size = 34, .outline = true, .bestFitMin = 20});
+    popup->nameText =
+        AddText(about, "Name", At({0, 108}, {270, 56}), {.size = 34, .outline = true, .bestFitMin = 20});
     popup->descriptionText = AddText(about, "Desc", At({0, -30}, {270, 200}),
                                      {.size = 24, .align = engine::TextAnchor::UpperLeft, .bestFitMin = 14});
 
     SceneObject* progress = AddElement(detail, "KillProgress", At({0, -160}, {520, 110}));
     popup->monsterProgressObj = progress;
-    SceneObject* bar = AddImage(progress, "Bar", At({-90, 0}, {320, 44}), {.sprite = "Library_BarBack"})
-                           ->GetSceneObject();
+    SceneObject* bar =
+        AddImage(progress, "Bar", At({-90, 0}, {320, 44}), {.sprite = "Library_BarBack"})->GetSceneObject();
     popup->progressImg = AddImage(bar, "Fill", At({0, 0}, {308, 32}),
                                   {.sprite = "Library_BarFill",
                                    .type = engine::Image::Type::Filled,
@@ -171,8 +177,8 @@ void BuildLibrary(SceneObject& root) {
                                   {.sprite = "Ui_btn_orange_small", .withLabel = false});
     popup->progressRewardBtn = claim.button;
     AddImage(claim.button->GetSceneObject(), "Gold", At({-38, 2}, {40, 40}), {.sprite = "Gold"});
-    popup->progressRewardText =
-        AddText(claim.button->GetSceneObject(), "Amount", At({18, 2}, {80, 44}), {.size = 28, .outline = true});
+    popup->progressRewardText = AddText(claim.button->GetSceneObject(), "Amount", At({18, 2}, {80, 44}),
+                                        {.size = 28, .outline = true});
     popup->progressRewardPip = RedDot(claim.button->GetSceneObject(), {66, 26});
 
     popup->currencyContainer = AddCurrencyBar(&root)->GetSceneObject();
@@ -241,17 +247,20 @@ void BuildWheel(SceneObject& root) {
             {.term = "Popup_Text_WheelHint", .size = 28, .color = Ink, .bestFitMin = 16});
     popup->energyUseCount = AddText(side, "Count", At({0, -40}, {200, 56}), {.size = 40, .color = Ink});
 
-    ButtonParts spin = AddButton(side, "Btn_Spin", At({0, -140}, {260, 96}), {.sprite = "Ui_btn_green", .withLabel = false});
+    ButtonParts spin =
+        AddButton(side, "Btn_Spin", At({0, -140}, {260, 96}), {.sprite = "Ui_btn_green", .withLabel = false});
     popup->spinRewardButton = spin.button;
     SceneObject* face = spin.button->GetSceneObject();
     SceneObject* energy = AddElement(face, "EnergyLook", Fill());
-    AddText(energy, "Label", At({-30, 4}, {150, 60}), {.term = "Button_Name_Spin", .size = 34, .outline = true, .bestFitMin = 20});
+    AddText(energy, "Label", At({-30, 4}, {150, 60}),
+            {.term = "Button_Name_Spin", .size = 34, .outline = true, .bestFitMin = 20});
     AddImage(energy, "Energy", At({70, 4}, {40, 40}), {.sprite = "Energy"});
     AddText(energy, "Cost", At({106, 4}, {40, 44}), {.text = "3", .size = 30, .outline = true});
     popup->energyObj = energy;
     SceneObject* ad = AddElement(face, "AdLook", Fill());
     AddImage(ad, "Ad", At({-82, 4}, {52, 52}), {.sprite = "Wheel_Ad"});
-    AddText(ad, "Label", At({30, 4}, {160, 60}), {.term = "Button_Name_Spin", .size = 34, .outline = true, .bestFitMin = 20});
+    AddText(ad, "Label", At({30, 4}, {160, 60}),
+            {.term = "Button_Name_Spin", .size = 34, .outline = true, .bestFitMin = 20});
     popup->adObj = ad;
 
     auto* audio = root.AddComponent<engine::AudioSource>();

@@ -37,7 +37,8 @@ LibraryModel::Selection LibraryModel::SelectTab(Manager_Save& save, int index, c
     return Select(save, Keys(_index).front(), credit);
 }
 
-LibraryModel::Selection LibraryModel::Select(Manager_Save& save, const std::string& id, const Credit& credit) {
+LibraryModel::Selection LibraryModel::Select(Manager_Save& save, const std::string& id,
+                                             const Credit& credit) {
     Selection s;
     if (id == _currentId) return s;
     _currentId = id;

@@ -27,11 +27,11 @@ struct LibraryCellLook {
 
 // How the detail panel looks for the selected unit.
 struct LibraryDetailLook {
-    std::string icon;     // the large picture
-    bool black = false;   // an unseen unit shows only its outline
-    bool monster = false; // the kill progress block is shown
+    std::string icon;      // the large picture
+    bool black = false;    // an unseen unit shows only its outline
+    bool monster = false;  // the kill progress block is shown
     std::string nameKey, descKey;
-    float fill = 0;       // kills / 100
+    float fill = 0;  // kills / 100
     std::string progressText;
     bool progressPip = false;
     bool unlockShown = false;

@@ -144,7 +144,8 @@ void Popup_Library::FlyGold(engine::SceneObject* from) {
     if (hub->AtlasMg)
         if (const engine::Sprite* s = hub->AtlasMg->GetSprite("Gold")) style.Sprite = *s;
     style.OnSingleCompleted = [] {
-        if (auto* bus = Managers::Get<Manager_Signal>()) bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
+        if (auto* bus = Managers::Get<Manager_Signal>())
+            bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
     };
     hub->Fly(&style);
 }

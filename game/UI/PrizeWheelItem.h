@@ -25,9 +25,7 @@ public:
     // One label per reward line, in the order of GetRewardData.
     std::vector<engine::Ref<engine::Text>> amounts;
 
-    WheelSectorData Data() const {
-        return {weight, energyAmount, cannonAmount, bombAmount, wheelGoldType};
-    }
+    WheelSectorData Data() const { return {weight, energyAmount, cannonAmount, bombAmount, wheelGoldType}; }
     // A new list each call; the gold follows the frontier's MakeMoney row.
     std::vector<RewardData> GetRewardData() const;
     void SetText();

@@ -63,7 +63,8 @@ TEST_F(LibraryModelTest, OpeningATabSelectsItsFirstUnitAndPaysAMetOne) {
     model.SelectTab(*save, LibraryModel::MonsterTab);
     EXPECT_EQ(model.CurrentId(), "Goblin");
     EXPECT_FALSE(model.MonsterTabPip(*save));
-    EXPECT_EQ(Gold() - before, Const::LibraryUnlockRewardOf("villager") + Const::LibraryUnlockRewardOf("Goblin"));
+    EXPECT_EQ(Gold() - before,
+              Const::LibraryUnlockRewardOf("villager") + Const::LibraryUnlockRewardOf("Goblin"));
     // Reopening the tab selects its first unit anew, even the one already selected.
     EXPECT_TRUE(model.SelectTab(*save, LibraryModel::MonsterTab).changed);
 }

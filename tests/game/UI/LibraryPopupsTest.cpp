@@ -46,7 +46,8 @@ protected:
     LibraySaveData& Entry(const std::string& id) { return *save->GetLibrarySaveData(id); }
     std::map<CurrencyType, int64_t> Purse() {
         std::map<CurrencyType, int64_t> p;
-        for (CurrencyType c : {CurrencyType::Gold, CurrencyType::Energy, CurrencyType::Cannon, CurrencyType::Bomb})
+        for (CurrencyType c :
+             {CurrencyType::Gold, CurrencyType::Energy, CurrencyType::Cannon, CurrencyType::Bomb})
             p[c] = save->GetCurrency(c);
         return p;
     }
@@ -57,7 +58,8 @@ protected:
     }
     // The record as it was last written to the store.
     nlohmann::json Stored() {
-        return nlohmann::json::parse(Expansion::Decrypt(store->GetString(Manager_Save::SAVE_KEY), save->EncryptionKey));
+        return nlohmann::json::parse(
+            Expansion::Decrypt(store->GetString(Manager_Save::SAVE_KEY), save->EncryptionKey));
     }
     // Presses spin and waits for the prize; the sector the seeded stream draws for it.
     int SpinToPrize(Popup_Wheel* wheel) {

@@ -17,11 +17,12 @@ TEST(WheelModelTest, TheDrawPicksTheFirstSectorWhoseRunningSumPassesIt) {
         int64_t r;
         int sector;
     };
-    for (const Case& c : {Case{{100, 100, 200}, 0, 0}, Case{{100, 100, 200}, 99, 0}, Case{{100, 100, 200}, 100, 1},
-                          Case{{100, 100, 200}, 199, 1}, Case{{100, 100, 200}, 200, 2}, Case{{100, 100, 200}, 399, 2},
-                          Case{{0, 0, 0}, 0, 0}, Case{{}, 0, 0},
-                          // Negative weights count as nothing: they neither win nor shift the others.
-                          Case{{-500, 100, 100}, 0, 1}, Case{{100, -50, 100}, 100, 2}}) {
+    for (const Case& c :
+         {Case{{100, 100, 200}, 0, 0}, Case{{100, 100, 200}, 99, 0}, Case{{100, 100, 200}, 100, 1},
+          Case{{100, 100, 200}, 199, 1}, Case{{100, 100, 200}, 200, 2}, Case{{100, 100, 200}, 399, 2},
+          Case{{0, 0, 0}, 0, 0}, Case{{}, 0, 0},
+          // Negative weights count as nothing: they neither win nor shift the others.
+          Case{{-500, 100, 100}, 0, 1}, Case{{100, -50, 100}, 100, 2}}) {
         SCOPED_TRACE(::testing::PrintToString(c.weights) + " r=" + std::to_string(c.r));
         EXPECT_EQ(WheelModel::PickSector(c.weights, c.r), c.sector);
     }
@@ -63,7 +64,8 @@ TEST(WheelModelTest, TheTurnEndsOnTheDrawnSector) {
     WheelTuning tuning;
     // Eight sectors, from 6 to 2 counter-clockwise with one extra turn: 45 x (8 - 4) + 360.
     EXPECT_FLOAT_EQ(WheelModel::MainTurnAngle(6, 2, 8, tuning), 540);
-    EXPECT_FLOAT_EQ(-(WheelModel::MainTurnAngle(6, 2, 8, tuning) + tuning.outRotAngle + tuning.inRotAngle), -550);
+    EXPECT_FLOAT_EQ(-(WheelModel::MainTurnAngle(6, 2, 8, tuning) + tuning.outRotAngle + tuning.inRotAngle),
+                    -550);
     EXPECT_FLOAT_EQ(WheelModel::GetAngleToNextSector(2, 5, 8, SpinDir::Counter), 135);
     EXPECT_FLOAT_EQ(WheelModel::GetAngleToNextSector(3, 3, 8, SpinDir::Counter), 360);
     // Either branch leaves a clockwise wheel at the same orientation, modulo a full turn: the
@@ -112,18 +114,23 @@ TEST(WheelModelTest, ASectorPaysItsLinesAndGoldOfTheFrontierRow) {
         L expected;
     };
     for (const Case& c :
-         {Case{{.energyAmount = 5, .wheelGoldType = WheelGoldType::WheelGold2}, &row,
+         {Case{{.energyAmount = 5, .wheelGoldType = WheelGoldType::WheelGold2},
+               &row,
                {{CurrencyType::Energy, 5}, {CurrencyType::Gold, 200}}},
-          Case{{.cannonAmount = 1, .bombAmount = 2}, &row, {{CurrencyType::Cannon, 1}, {CurrencyType::Bomb, 2}}},
+          Case{{.cannonAmount = 1, .bombAmount = 2},
+               &row,
+               {{CurrencyType::Cannon, 1}, {CurrencyType::Bomb, 2}}},
           Case{{.wheelGoldType = WheelGoldType::WheelGold}, &row, {{CurrencyType::Gold, 100}}},
           Case{{.wheelGoldType = WheelGoldType::wheelGold3}, &row, {{CurrencyType::Gold, 400}}},
           // No row for the frontier: no gold line.
-          Case{{.energyAmount = 5, .wheelGoldType = WheelGoldType::WheelGold}, nullptr, {{CurrencyType::Energy, 5}}},
+          Case{{.energyAmount = 5, .wheelGoldType = WheelGoldType::WheelGold},
+               nullptr,
+               {{CurrencyType::Energy, 5}}},
           Case{{.energyAmount = 0, .cannonAmount = -1}, &row, {}}}) {
         EXPECT_EQ(lines(WheelModel::GetRewardData(c.sector, c.row)), c.expected);
     }
-    EXPECT_EQ(lines(WheelModel::Doubled(
-                  WheelModel::GetRewardData({.energyAmount = 5, .wheelGoldType = WheelGoldType::WheelGold2}, &row))),
+    EXPECT_EQ(lines(WheelModel::Doubled(WheelModel::GetRewardData(
+                  {.energyAmount = 5, .wheelGoldType = WheelGoldType::WheelGold2}, &row))),
               (L{{CurrencyType::Energy, 10}, {CurrencyType::Gold, 400}}));
 }
 
