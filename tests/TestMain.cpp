@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Runtime.h"
 #include "engine/task/TaskScheduler.h"
 #include "tests/engine/core/TestWorld.h"

@@ -17,9 +17,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Screen.h"
 
 namespace JQ {
 

@@ -21,7 +21,7 @@
 #include "Battle/Shoot.h"
 #include "Battle/Skill_Boss3.h"
 #include "Battle/SortingOrder.h"
-#include "Content/RoadWidgets.h"
+#include "Content/UiKit.h"
 #include "JQ/Managers/Manager_Atlas.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/SpecData/SpecDataValidator.h"
@@ -433,12 +433,14 @@ MonsterSide BuildMonsterSide(SceneObject& field, Vector3 castleAt, SceneObject* 
             SceneObject* anchor = Anchored(std::string("Interaction") + faces[b], canvas, {1, 0},
                                            {-24.0f - 128.0f * (1 - b), 150}, {112, 112});
             engine::Button* btn =
-                Road::AddButton(anchor, std::string("Btn_") + faces[b], "Panel", {0, 0}, {112, 112});
-            Road::AddImage(Road::Element("Icon", btn->GetSceneObject(), {0, 6}, {84, 84}), faces[b]);
-            SceneObject* ad = Road::Element("Ad", btn->GetSceneObject(), {34, 34}, {40, 40});
-            Road::AddImage(ad, "Energy");
-            SceneObject* count = Road::Element("Count", btn->GetSceneObject(), {30, -34}, {56, 36});
-            engine::Text* text = Road::AddText(count, 26, Road::Paper, true);
+                Ui::AddButton(anchor, std::string("Btn_") + faces[b], Ui::At({0, 0}, {112, 112}),
+                              {.sprite = "Panel", .withLabel = false})
+                    .button;
+            Ui::AddImage(btn->GetSceneObject(), "Icon", Ui::At({0, 6}, {84, 84}), {.sprite = faces[b]});
+            SceneObject* ad = Ui::AddElement(btn->GetSceneObject(), "Ad", Ui::At({34, 34}, {40, 40}));
+            Ui::MakeImage(ad, {.sprite = "Energy"});
+            SceneObject* count = Ui::AddElement(btn->GetSceneObject(), "Count", Ui::At({30, -34}, {56, 36}));
+            engine::Text* text = Ui::MakeText(count, {.size = 26, .outline = true});
             side.spawner->interactionBtns.emplace_back(btn);
             side.spawner->adObjs.emplace_back(ad);
             side.spawner->countObjs.emplace_back(count);

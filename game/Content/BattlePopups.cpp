@@ -8,7 +8,7 @@
 #include "Battle/SkillOptionItem.h"
 #include "Content/BattleScene.h"
 #include "Content/HubContent.h"
-#include "Content/RoadWidgets.h"
+#include "Content/UiKit.h"
 #include "JQ/UI/UIItem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/resources/TemplateRegistry.h"
@@ -23,21 +23,23 @@ namespace Content {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
-using namespace Road;
+using Ui::Ink;
+using Ui::Paper;
 
 namespace {
 
 const Color Gold{0.98f, 0.85f, 0.35f, 1};
 
 engine::Text* Title(SceneObject* panel, const std::string& key, Vector2 at, int size = 46) {
-    engine::Text* t = AddTerm(Element("Title", panel, at, {620, 70}), key, size, Gold, true);
+    engine::Text* t = Ui::AddText(panel, "Title", Ui::At(at, {620, 70}),
+                                  {.term = key, .size = size, .color = Gold, .outline = true});
     t->fontStyle = engine::FontStyle::Bold;
     return t;
 }
 
 engine::SkeletonAnimation* TitleSkeleton(SceneObject* panel, const std::string& id, const std::string& key,
                                          Vector2 at) {
-    SceneObject* o = Element("TitleAnim", panel, at, {520, 90});
+    SceneObject* o = Ui::AddElement(panel, "TitleAnim", Ui::At(at, {520, 90}));
     auto* skeleton = o->AddComponent<engine::SkeletonAnimation>();
     skeleton->skeletonDataId = id;
     skeleton->unscaledTime = true;
@@ -46,37 +48,39 @@ engine::SkeletonAnimation* TitleSkeleton(SceneObject* panel, const std::string& 
 }
 
 SceneObject* Panel(SceneObject& root, Vector2 size, const std::string& art = "Panel") {
-    SceneObject* panel = Element("Panel", &root, {0, 0}, size);
-    AddImage(panel, art, Paper, true);
+    SceneObject* panel = Ui::AddElement(&root, "Panel", Ui::At({0, 0}, size));
+    Ui::MakeImage(panel, {.sprite = art, .touchable = true});
     return panel;
 }
 
 // One card: background, glow, picture, name, description and three level stars.
 void BuildCard(SceneObject* parent, JQ::Popup_Choose* popup, int i) {
     const float x = (static_cast<float>(i) - 1) * 300.0f;
-    SceneObject* card = Element("Card" + std::to_string(i), parent, {x, 10}, {250, 340});
+    SceneObject* card = Ui::AddElement(parent, "Card" + std::to_string(i), Ui::At({x, 10}, {250, 340}));
     auto* item = card->AddComponent<JQ::SkillOptionItem>();
-    SceneObject* glow = Element("Glow", card, {0, 0}, {290, 380});
-    item->_BgLight = AddImage(glow, "SkillLight_Common");
+    SceneObject* glow = Ui::AddElement(card, "Glow", Ui::At({0, 0}, {290, 380}));
+    item->_BgLight = Ui::MakeImage(glow, {.sprite = "SkillLight_Common"});
     glow->SetActive(false);
-    item->_Bg = AddImage(Stretched("Bg", card), "SkillBg_Common", Paper, true);
+    item->_Bg = Ui::AddImage(card, "Bg", Ui::Fill(), {.sprite = "SkillBg_Common", .touchable = true});
     auto* button = card->AddComponent<engine::Button>();
     button->targetGraphic = item->_Bg.Get();
     item->_button = button;
-    item->_icon = AddImage(Element("Icon", card, {0, 70}, {110, 110}), "");
-    item->_name = AddText(Element("Name", card, {0, -10}, {230, 44}), 30, Paper, true);
+    item->_icon = Ui::AddImage(card, "Icon", Ui::At({0, 70}, {110, 110}), {});
+    item->_name = Ui::AddText(card, "Name", Ui::At({0, -10}, {230, 44}), {.size = 30, .outline = true});
     item->_name->fontStyle = engine::FontStyle::Bold;
-    engine::Text* desc = AddText(Element("Desc", card, {0, -80}, {220, 90}), 22, Paper, true);
+    engine::Text* desc =
+        Ui::AddText(card, "Desc", Ui::At({0, -80}, {220, 90}), {.size = 22, .outline = true});
     desc->resizeTextForBestFit = true;
     desc->resizeTextMinSize = 14;
     desc->resizeTextMaxSize = 22;
     item->_desc = desc;
     for (int s = 0; s < 3; ++s) {
-        SceneObject* frame = Element("StarBg" + std::to_string(s), card, {(s - 1) * 46.0f, 140}, {40, 40});
-        auto* bg = AddImage(frame, "Star_Common", Color{0.3f, 0.3f, 0.35f, 1});
+        SceneObject* frame =
+            Ui::AddElement(card, "StarBg" + std::to_string(s), Ui::At({(s - 1) * 46.0f, 140}, {40, 40}));
+        auto* bg = Ui::MakeImage(frame, {.sprite = "Star_Common", .color = Color{0.3f, 0.3f, 0.35f, 1}});
         item->_starBg.emplace_back(bg);
-        SceneObject* star = Element("Star", frame, {0, 0}, {52, 52});
-        item->_starBgLight.emplace_back(AddImage(star, "StarLight_Common"));
+        SceneObject* star = Ui::AddElement(frame, "Star", Ui::At({0, 0}, {52, 52}));
+        item->_starBgLight.emplace_back(Ui::MakeImage(star, {.sprite = "StarLight_Common"}));
         item->_stars.emplace_back(star);
     }
     popup->skillOptionItems.emplace_back(item);
@@ -85,34 +89,37 @@ void BuildCard(SceneObject* parent, JQ::Popup_Choose* popup, int i) {
 void BuildChoose(SceneObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* popup = root.AddComponent<JQ::Popup_Choose>();
-    Backdrop(&root, 0.7f);
+    Ui::AddBackdrop(&root, 0.7f);
     Title(&root, "Popup_Name_Choose", {0, 300});
     for (int i = 0; i < 3; ++i) BuildCard(&root, popup, i);
-    popup->btn_Ad =
-        AddButton(&root, "Btn_Ad", "Ui_btn_orange", {-150, -265}, {260, 88}, "Button_Name_TakeAll", 30);
-    popup->adUseTxt =
-        AddText(Element("AdUse", popup->btn_Ad->GetSceneObject(), {0, -58}, {200, 30}), 24, Paper, true);
+    popup->btn_Ad = Ui::AddButton(&root, "Btn_Ad", Ui::At({-150, -265}, {260, 88}),
+                                  {.sprite = "Ui_btn_orange", .term = "Button_Name_TakeAll", .labelSize = 30})
+                        .button;
+    popup->adUseTxt = Ui::AddText(popup->btn_Ad->GetSceneObject(), "AdUse", Ui::At({0, -58}, {200, 30}),
+                                  {.size = 24, .outline = true});
     popup->btn_Refresh =
-        AddButton(&root, "Btn_Refresh", "Ui_btn_blue", {150, -265}, {260, 88}, "Button_Name_Refresh", 30);
-    Animate(root, popup);
+        Ui::AddButton(&root, "Btn_Refresh", Ui::At({150, -265}, {260, 88}),
+                      {.sprite = "Ui_btn_blue", .term = "Button_Name_Refresh", .labelSize = 30})
+            .button;
+    Ui::AddPopupAnimator(root, *popup);
 }
 
 void BuildWin(SceneObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* popup = root.AddComponent<JQ::Popup_Win>();
-    Backdrop(&root, 0.7f);
+    Ui::AddBackdrop(&root, 0.7f);
     SceneObject* panel = Panel(root, {760, 520}, "Panel_Dark");  // light reward texts read on it
     popup->titleSkeleton = TitleSkeleton(panel, "win_title", "Popup_Name_Win", {0, 270});
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1) * 130.0f;
         const float y = i == 1 ? 150.0f : 130.0f;
-        SceneObject* slot = Element("StarSlot" + std::to_string(i), panel, {x, y}, {110, 110});
-        AddImage(slot, "Battle_StarEmpty");
-        SceneObject* star = Element("Star", slot, {0, 0}, {110, 110});
-        AddImage(star, "Battle_Star");
+        SceneObject* slot = Ui::AddElement(panel, "StarSlot" + std::to_string(i), Ui::At({x, y}, {110, 110}));
+        Ui::MakeImage(slot, {.sprite = "Battle_StarEmpty"});
+        SceneObject* star = Ui::AddElement(slot, "Star", Ui::At({0, 0}, {110, 110}));
+        Ui::MakeImage(star, {.sprite = "Battle_Star"});
         popup->starObjs.emplace_back(star);
     }
-    SceneObject* rows = Element("Rows", panel, {0, -20}, {680, 170});
+    SceneObject* rows = Ui::AddElement(panel, "Rows", Ui::At({0, -20}, {680, 170}));
     auto* layout = rows->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 16;
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -121,10 +128,15 @@ void BuildWin(SceneObject& root) {
     popup->rewardItem = RewardRowTemplate();
     popup->rewardItemParent = rows;
     popup->adButton =
-        AddButton(panel, "Btn_Double", "Ui_btn_orange", {-250, -190}, {220, 84}, "Button_Name_Double");
-    popup->homeButton = AddButton(panel, "Btn_Home", "Ui_btn_blue", {0, -190}, {220, 84}, "Button_Name_Home");
-    popup->nextButton =
-        AddButton(panel, "Btn_Next", "Ui_btn_green", {250, -190}, {220, 84}, "Button_Name_Next");
+        Ui::AddButton(panel, "Btn_Double", Ui::At({-250, -190}, {220, 84}),
+                      {.sprite = "Ui_btn_orange", .term = "Button_Name_Double", .labelSize = 32})
+            .button;
+    popup->homeButton = Ui::AddButton(panel, "Btn_Home", Ui::At({0, -190}, {220, 84}),
+                                      {.sprite = "Ui_btn_blue", .term = "Button_Name_Home", .labelSize = 32})
+                            .button;
+    popup->nextButton = Ui::AddButton(panel, "Btn_Next", Ui::At({250, -190}, {220, 84}),
+                                      {.sprite = "Ui_btn_green", .term = "Button_Name_Next", .labelSize = 32})
+                            .button;
     SceneObject* bar = engine::CreateUIObject("Currencies", &root);
     auto* rect = engine::GetRectTransform(bar);
     rect->SetAnchors({1, 1}, {1, 1});
@@ -133,73 +145,84 @@ void BuildWin(SceneObject& root) {
     rect->SetAnchoredPosition({-120, -16});  // clear of the pause button
     popup->currencyContainer = bar;
     popup->currencyTypes = {JQ::CurrencyType::Gold};
-    Animate(root, popup);
+    Ui::AddPopupAnimator(root, *popup);
 }
 
 void BuildLose(SceneObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* popup = root.AddComponent<JQ::Popup_Lose>();
-    Backdrop(&root, 0.7f);
+    Ui::AddBackdrop(&root, 0.7f);
     SceneObject* panel = Panel(root, {700, 440});
     popup->titleSkeleton = TitleSkeleton(panel, "lose_title", "Popup_Name_Lose", {0, 230});
-    AddTerm(Element("Text", panel, {0, 60}, {600, 120}), "Battle_Text_Revive", 30, Ink, false);
+    Ui::AddText(panel, "Text", Ui::At({0, 60}, {600, 120}),
+                {.term = "Battle_Text_Revive", .size = 30, .color = Ink});
     popup->receiveBtn =
-        AddButton(panel, "Btn_Revive", "Ui_btn_orange", {0, -60}, {280, 88}, "Button_Name_Revive", 34);
-    popup->againBtn =
-        AddButton(panel, "Btn_Retry", "Ui_btn_green", {-140, -165}, {220, 80}, "Button_Name_Retry");
-    popup->homeBtn = AddButton(panel, "Btn_Home", "Ui_btn_blue", {140, -165}, {220, 80}, "Button_Name_Home");
-    Animate(root, popup);
+        Ui::AddButton(panel, "Btn_Revive", Ui::At({0, -60}, {280, 88}),
+                      {.sprite = "Ui_btn_orange", .term = "Button_Name_Revive", .labelSize = 34})
+            .button;
+    popup->againBtn = Ui::AddButton(panel, "Btn_Retry", Ui::At({-140, -165}, {220, 80}),
+                                    {.sprite = "Ui_btn_green", .term = "Button_Name_Retry", .labelSize = 32})
+                          .button;
+    popup->homeBtn = Ui::AddButton(panel, "Btn_Home", Ui::At({140, -165}, {220, 80}),
+                                   {.sprite = "Ui_btn_blue", .term = "Button_Name_Home", .labelSize = 32})
+                         .button;
+    Ui::AddPopupAnimator(root, *popup);
 }
 
 // A switch: its button (index 0), the "on" look (object 0) and the "off" look (object 1).
 JQ::UIItem* Switch(SceneObject* panel, const std::string& name, const std::string& icon,
                    const std::string& label, Vector2 at) {
-    SceneObject* o = Element(name, panel, at, {96, 96});
+    SceneObject* o = Ui::AddElement(panel, name, Ui::At(at, {96, 96}));
     auto* item = o->AddComponent<JQ::UIItem>();
-    auto* face = AddImage(o, icon, Paper, true);
+    auto* face = Ui::MakeImage(o, {.sprite = icon, .touchable = true});
     auto* button = o->AddComponent<engine::Button>();
     button->targetGraphic = face;
     item->buttons.Add(0, button);
-    SceneObject* on = Stretched("On", o);
-    SceneObject* off = Stretched("Off", o);
-    AddImage(off, "Battle_Off");
+    SceneObject* on = Ui::AddElement(o, "On", Ui::Fill());
+    SceneObject* off = Ui::AddElement(o, "Off", Ui::Fill());
+    Ui::MakeImage(off, {.sprite = "Battle_Off"});
     item->gameObjects.Add(0, on);
     item->gameObjects.Add(1, off);
-    AddTerm(Element("Label", o, {0, -70}, {180, 40}), label, 28, Ink, false);
+    Ui::AddText(o, "Label", Ui::At({0, -70}, {180, 40}), {.term = label, .size = 28, .color = Ink});
     return item;
 }
 
 void BuildPause(SceneObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* popup = root.AddComponent<JQ::Popup_Pause>();
-    Backdrop(&root, 0.7f);
+    Ui::AddBackdrop(&root, 0.7f);
     SceneObject* panel = Panel(root, {640, 460});
     Title(panel, "Popup_Name_Pause", {0, 180});
-    AddTerm(Element("LevelLabel", panel, {-60, 110}, {200, 50}), "Battle_Text_Level", 32, Ink, false);
-    popup->levelTxt = AddText(Element("Level", panel, {70, 110}, {140, 50}), 36, Ink, false);
+    Ui::AddText(panel, "LevelLabel", Ui::At({-60, 110}, {200, 50}),
+                {.term = "Battle_Text_Level", .size = 32, .color = Ink});
+    popup->levelTxt = Ui::AddText(panel, "Level", Ui::At({70, 110}, {140, 50}), {.size = 36, .color = Ink});
     popup->musicItem = Switch(panel, "Music", "Battle_Music", "Battle_Text_Music", {-110, 10});
     popup->soundItem = Switch(panel, "Sound", "Battle_Sound", "Battle_Text_Sound", {110, 10});
-    popup->againBtn =
-        AddButton(panel, "Btn_Retry", "Ui_btn_green", {-140, -160}, {220, 80}, "Button_Name_Retry");
-    popup->homeBtn = AddButton(panel, "Btn_Home", "Ui_btn_blue", {140, -160}, {220, 80}, "Button_Name_Home");
-    engine::Button* close = AddButton(panel, "Btn_Close", "Ui_btn_red_small", {290, 200}, {72, 72});
-    AddText(Stretched("Text", close->GetSceneObject()), 36, Paper, true)->SetText("X");
+    popup->againBtn = Ui::AddButton(panel, "Btn_Retry", Ui::At({-140, -160}, {220, 80}),
+                                    {.sprite = "Ui_btn_green", .term = "Button_Name_Retry", .labelSize = 32})
+                          .button;
+    popup->homeBtn = Ui::AddButton(panel, "Btn_Home", Ui::At({140, -160}, {220, 80}),
+                                   {.sprite = "Ui_btn_blue", .term = "Button_Name_Home", .labelSize = 32})
+                         .button;
+    engine::Button* close = Ui::AddCloseButton(panel, "Btn_Close", Ui::At({290, 200}, {72, 72})).button;
     popup->btns_close.emplace_back(close);
-    Animate(root, popup);
+    Ui::AddPopupAnimator(root, *popup);
 }
 
 void BuildInteractionUse(SceneObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* popup = root.AddComponent<JQ::Popup_InteractionUse>();
-    Backdrop(&root, 0.6f);
+    Ui::AddBackdrop(&root, 0.6f);
     SceneObject* panel = Panel(root, {600, 380});
     Title(panel, "Popup_Name_InteractionUse", {0, 140});
-    AddTerm(Element("Text", panel, {0, 30}, {520, 110}), "Battle_Text_InteractionUse", 30, Ink, false);
-    popup->adBtn = AddButton(panel, "Btn_Watch", "Ui_btn_orange", {0, -110}, {240, 84}, "Button_Name_Watch");
-    engine::Button* close = AddButton(panel, "Btn_Close", "Ui_btn_red_small", {270, 160}, {72, 72});
-    AddText(Stretched("Text", close->GetSceneObject()), 36, Paper, true)->SetText("X");
+    Ui::AddText(panel, "Text", Ui::At({0, 30}, {520, 110}),
+                {.term = "Battle_Text_InteractionUse", .size = 30, .color = Ink});
+    popup->adBtn = Ui::AddButton(panel, "Btn_Watch", Ui::At({0, -110}, {240, 84}),
+                                 {.sprite = "Ui_btn_orange", .term = "Button_Name_Watch", .labelSize = 32})
+                       .button;
+    engine::Button* close = Ui::AddCloseButton(panel, "Btn_Close", Ui::At({270, 160}, {72, 72})).button;
     popup->btns_close.emplace_back(close);
-    Animate(root, popup);
+    Ui::AddPopupAnimator(root, *popup);
 }
 
 }  // namespace

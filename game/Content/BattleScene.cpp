@@ -18,7 +18,7 @@
 #include "Battle/WaveSpawner.h"
 #include "Content/BattleMonsters.h"
 #include "Content/BattleSoldiers.h"
-#include "Content/RoadWidgets.h"
+#include "Content/UiKit.h"
 #include "JQ/Constants/Const.h"
 #include "JQ/Managers/Manager_Atlas.h"
 #include "JQ/Managers/Managers.h"
@@ -110,8 +110,8 @@ void BuildBomb(SceneObject& root) {
     root.AddComponent<JQ::Destroyer>()->lifeTime = 1.5f;
 }
 
-engine::Text* Label(SceneObject* o, int size, Color colour = Road::Paper) {
-    return Road::AddText(o, size, colour, true);
+engine::Text* Label(SceneObject* o, int size, Color colour = Ui::Paper) {
+    return Ui::MakeText(o, {.size = size, .color = colour, .outline = true});
 }
 
 void BuildHud(SceneObject& battle, JQ::GM* gm, JQ::WaveSpawner* waves, JQ::Castle* castle) {
@@ -119,41 +119,45 @@ void BuildHud(SceneObject& battle, JQ::GM* gm, JQ::WaveSpawner* waves, JQ::Castl
 
     // Purses, top left.
     SceneObject* purse = Anchored("Purse", canvas, {0, 1}, {0, 1}, {16, -12}, {250, 120});
-    Road::AddImage(purse, "Panel_Dark", Color{1, 1, 1, 0.85f});
-    Road::AddImage(Anchored("GoldIcon", purse, {0, 1}, {0, 1}, {10, -6}, {52, 52}), "Gold");
+    Ui::MakeImage(purse, {.sprite = "Panel_Dark", .color = Color{1, 1, 1, 0.85f}});
+    Ui::MakeImage(Anchored("GoldIcon", purse, {0, 1}, {0, 1}, {10, -6}, {52, 52}), {.sprite = "Gold"});
     gm->goldDisplay = Label(Anchored("Gold", purse, {0, 1}, {0, 1}, {72, -8}, {170, 50}), 34);
     gm->goldDisplay->alignment = engine::TextAnchor::MiddleLeft;
-    Road::AddImage(Anchored("WoodIcon", purse, {0, 1}, {0, 1}, {10, -62}, {52, 52}), "Battle_Wood");
+    Ui::MakeImage(Anchored("WoodIcon", purse, {0, 1}, {0, 1}, {10, -62}, {52, 52}),
+                  {.sprite = "Battle_Wood"});
     gm->manaDisplay = Label(Anchored("Wood", purse, {0, 1}, {0, 1}, {72, -64}, {170, 50}), 34);
     gm->manaDisplay->alignment = engine::TextAnchor::MiddleLeft;
 
     // Progress to the next skill choice, under the purses.
     SceneObject* skill = Anchored("SkillProgress", canvas, {0, 1}, {0, 1}, {24, -142}, {84, 84});
-    Road::AddImage(skill, "", Color{0.1f, 0.1f, 0.15f, 0.6f});
-    auto* fill = Road::AddImage(Road::Stretched("Fill", skill), "", Color{0.61f, 0.35f, 0.82f, 1});
+    Ui::MakeImage(skill, {.color = Color{0.1f, 0.1f, 0.15f, 0.6f}});
+    auto* fill = Ui::AddImage(skill, "Fill", Ui::Fill(), {.color = Color{0.61f, 0.35f, 0.82f, 1}});
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Radial360;
     fill->fillOrigin = 2;
     fill->SetFillAmount(0);
     gm->chooseImg = fill;
-    Road::AddImage(Road::Element("Icon", skill, {0, 0}, {64, 64}), "Battle_Skill");
+    Ui::AddImage(skill, "Icon", Ui::At({0, 0}, {64, 64}), {.sprite = "Battle_Skill"});
     gm->chooseText = Label(Anchored("Count", skill, {1, 0}, {0.5f, 0.5f}, {-6, 8}, {44, 36}), 28);
     gm->chooseText->SetText("1");
 
     // Wave title and countdown, top centre; the castle's health under it.
     waves->waveCount = Label(Anchored("WaveCount", canvas, {0.5f, 1}, {0.5f, 1}, {0, -10}, {420, 70}), 48);
     SceneObject* hpFrame = Anchored("CastleHp", canvas, {0.5f, 1}, {0.5f, 1}, {0, -84}, {360, 26});
-    Road::AddImage(hpFrame, "", Road::Ink);
+    Ui::MakeImage(hpFrame, {.color = Ui::Ink});
     auto* hp =
-        Road::AddImage(Road::Element("Bar", hpFrame, {0, 0}, {352, 18}), "", Color{0.3f, 0.8f, 0.35f, 1});
+        Ui::AddImage(hpFrame, "Bar", Ui::At({0, 0}, {352, 18}), {.color = Color{0.3f, 0.8f, 0.35f, 1}});
     hp->type = engine::Image::Type::Filled;
     hp->fillMethod = engine::Image::FillMethod::Horizontal;
     castle->healthbar = hp;
-    Road::AddImage(Anchored("CastleIcon", hpFrame, {0, 0.5f}, {1, 0.5f}, {-6, 0}, {44, 44}), "Battle_Castle");
+    Ui::MakeImage(Anchored("CastleIcon", hpFrame, {0, 0.5f}, {1, 0.5f}, {-6, 0}, {44, 44}),
+                  {.sprite = "Battle_Castle"});
 
     // Pause, top right.
-    gm->pauseButton = Road::AddButton(Anchored("PauseAnchor", canvas, {1, 1}, {1, 1}, {-16, -12}, {84, 84}),
-                                      "Btn_Pause", "Battle_Pause", {0, 0}, {84, 84});
+    gm->pauseButton =
+        Ui::AddButton(Anchored("PauseAnchor", canvas, {1, 1}, {1, 1}, {-16, -12}, {84, 84}), "Btn_Pause",
+                      Ui::At({0, 0}, {84, 84}), {.sprite = "Battle_Pause", .withLabel = false})
+            .button;
 
     // The unit buttons along the bottom, in key order.
     SceneObject* bar = Anchored("UnitButtons", canvas, {0.5f, 0}, {0.5f, 0}, {0, 10}, {1260, 120});
@@ -162,14 +166,16 @@ void BuildHud(SceneObject& battle, JQ::GM* gm, JQ::WaveSpawner* waves, JQ::Castl
         std::string face = keys[i];
         face[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(face[0])));
         const float x = (static_cast<float>(i) - 4.5f) * 124.0f;
-        engine::Button* b = Road::AddButton(bar, "Unit_" + keys[i], "Panel", {x, 0}, {112, 112});
-        Road::AddImage(Road::Element("Icon", b->GetSceneObject(), {0, 8}, {84, 84}), face);
+        engine::Button* b = Ui::AddButton(bar, "Unit_" + keys[i], Ui::At({x, 0}, {112, 112}),
+                                          {.sprite = "Panel", .withLabel = false})
+                                .button;
+        Ui::AddImage(b->GetSceneObject(), "Icon", Ui::At({0, 8}, {84, 84}), {.sprite = face});
         Label(Anchored("Cost", b->GetSceneObject(), {0.5f, 0}, {0.5f, 0}, {0, 2}, {110, 30}), 24);
     }
 
     // Input blocker over everything, on only during the end-of-battle transitions.
-    SceneObject* block = Road::Stretched("block", canvas);
-    Road::AddImage(block, "", Color{0, 0, 0, 0}, true);
+    SceneObject* block = Ui::AddElement(canvas, "block", Ui::Fill());
+    Ui::MakeImage(block, {.color = Color{0, 0, 0, 0}, .touchable = true});
     block->SetActive(false);
     gm->block = block;
 }

@@ -124,6 +124,10 @@ engine::Animator* AddPopupAnimator(SceneObject& root, JQ::UIPopup& popup) {
     return animator;
 }
 
+engine::Image* AddBackdrop(SceneObject* root, float dim) {
+    return AddImage(root, "Mask", Fill(), {.color = Color{0, 0, 0, dim}, .touchable = true});
+}
+
 ButtonParts AddCloseButton(SceneObject* parent, const std::string& name, const Placement& at,
                            const std::string& sprite) {
     return AddButton(parent, name, at,
@@ -168,7 +172,7 @@ PopupShell BuildPopupShell(SceneObject& root, JQ::UIPopup& popup, const PopupShe
     shell.root = &root;
     if (!engine::GetRectTransform(&root)) root.AddComponent<engine::RectTransform>();
     engine::Stretch(&root);
-    shell.backdrop = AddImage(&root, "Mask", Fill(), {.color = Color{0, 0, 0, def.dim}, .touchable = true});
+    shell.backdrop = AddBackdrop(&root, def.dim);
     shell.panel = AddElement(&root, "Panel", At(def.panelOffset, def.panelSize));
     MakeImage(shell.panel, {.sprite = def.panelSprite, .type = def.panelType, .touchable = true});
     shell.body = AddElement(shell.panel, "Body", Fill());

@@ -183,6 +183,10 @@ struct PopupShell {
 
 PopupShell BuildPopupShell(SceneObject& root, JQ::UIPopup& popup, const PopupShellDef& def);
 
+// The dimmed backdrop ("Mask") over the whole of root that keeps touches off the screen under a
+// popup; it takes touches even when dim is 0.
+engine::Image* AddBackdrop(SceneObject* root, float dim);
+
 // A close button ("X" on a small red face) for panels that are not the popup's own frame.
 ButtonParts AddCloseButton(SceneObject* parent, const std::string& name, const Placement& at,
                            const std::string& sprite = "Ui_btn_red_small");

@@ -23,11 +23,11 @@
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/Screen.h"
 #include "engine/resources/TemplateRegistry.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Screen.h"
 #include "tests/engine/core/TestWorld.h"
 
 namespace {

@@ -19,11 +19,11 @@
 #include "engine/core/Settings.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Screen.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/text/DateTime.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Screen.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 namespace JQ::testing {
