@@ -21,7 +21,8 @@ Cls ClassOf(char32_t c) {
     switch (c) {
         case '+':
         case '-':
-        case 0x2212: return Cls::ES;
+        case 0x2212:
+            return Cls::ES;
         case '#':
         case '$':
         case '%':
@@ -32,23 +33,31 @@ Cls ClassOf(char32_t c) {
         case 0xB0:
         case 0xB1:
         case 0x2030:
-        case 0x66A: return Cls::ET;
+        case 0x66A:
+            return Cls::ET;
         case ',':
         case '.':
         case ':':
         case '/':
         case 0xA0:
-        case 0x60C: return Cls::CS;
+        case 0x60C:
+            return Cls::CS;
         case ' ':
-        case '\t': return Cls::WS;
-        default: break;
+        case '\t':
+            return Cls::WS;
+        default:
+            break;
     }
     switch (UnicodeScript::Of(c)) {
-        case Script::Arabic: return Cls::AL;
-        case Script::Hebrew: return Cls::R;
+        case Script::Arabic:
+            return Cls::AL;
+        case Script::Hebrew:
+            return Cls::R;
         case Script::Common:
-        case Script::Inherited: return Cls::ON;
-        default: return Cls::L;
+        case Script::Inherited:
+            return Cls::ON;
+        default:
+            return Cls::L;
     }
 }
 
@@ -146,7 +155,8 @@ std::vector<Bidi::Run> Bidi::VisualRuns(std::u32string_view line) {
             }
             size_t j = i;
             while (j < runs.size() && runLevel[j] >= l) ++j;
-            std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i), runs.begin() + static_cast<std::ptrdiff_t>(j));
+            std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i),
+                         runs.begin() + static_cast<std::ptrdiff_t>(j));
             std::reverse(runLevel.begin() + static_cast<std::ptrdiff_t>(i),
                          runLevel.begin() + static_cast<std::ptrdiff_t>(j));
             i = j;

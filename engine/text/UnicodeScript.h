@@ -5,8 +5,21 @@ namespace engine {
 
 // The writing systems the game's fonts are chosen by. Common covers digits, punctuation and
 // spaces, Inherited the combining marks: both take the script of the text around them.
-enum class Script { Common, Inherited, Latin, Greek, Cyrillic, Arabic, Hebrew, Devanagari, Thai, Hangul,
-                    Hiragana, Katakana, Han };
+enum class Script {
+    Common,
+    Inherited,
+    Latin,
+    Greek,
+    Cyrillic,
+    Arabic,
+    Hebrew,
+    Devanagari,
+    Thai,
+    Hangul,
+    Hiragana,
+    Katakana,
+    Han
+};
 
 class UnicodeScript {
 public:

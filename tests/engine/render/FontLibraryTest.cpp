@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/text/Utf8.h"
@@ -22,13 +21,20 @@ TEST(FontLibrary, ChoosesAFacePerScript) {
         const char* face;
     };
     const Row rows[] = {
-        {"A", "en", "WenQuanYi Micro Hei"},      {"ộ", "vi", "WenQuanYi Micro Hei"},
-        {"Ж", "ru", "WenQuanYi Micro Hei"},      {"ğ", "tr", "WenQuanYi Micro Hei"},
-        {"设", "zh-Hans", "WenQuanYi Micro Hei"}, {"設", "zh-Hant", "WenQuanYi Micro Hei"},
-        {"設", "ja", "VL Gothic"},               {"あ", "ja", "VL Gothic"},
-        {"ア", "zh-Hans", "VL Gothic"},          {"한", "ko", "WenQuanYi Micro Hei"},
-        {"ह", "hi", "Noto Sans Devanagari UI"},  {"ก", "th", "Noto Sans Thai UI"},
-        {"ع", "ar", "Noto Sans Arabic UI"},      {"ẞ", "de", "DejaVu Sans"},
+        {"A", "en", "WenQuanYi Micro Hei"},
+        {"ộ", "vi", "WenQuanYi Micro Hei"},
+        {"Ж", "ru", "WenQuanYi Micro Hei"},
+        {"ğ", "tr", "WenQuanYi Micro Hei"},
+        {"设", "zh-Hans", "WenQuanYi Micro Hei"},
+        {"設", "zh-Hant", "WenQuanYi Micro Hei"},
+        {"設", "ja", "VL Gothic"},
+        {"あ", "ja", "VL Gothic"},
+        {"ア", "zh-Hans", "VL Gothic"},
+        {"한", "ko", "WenQuanYi Micro Hei"},
+        {"ह", "hi", "Noto Sans Devanagari UI"},
+        {"ก", "th", "Noto Sans Thai UI"},
+        {"ع", "ar", "Noto Sans Arabic UI"},
+        {"ẞ", "de", "DejaVu Sans"},
     };
     for (const auto& row : rows) {
         char32_t c = Utf8::Decode(row.text)[0];
@@ -83,11 +89,12 @@ TEST(FontLibrary, ShapesThroughHarfBuzz) {
     TTF_GetHarfBuzzVersion(&major, &minor, &patch);
     ASSERT_GT(major, 0) << "SDL_ttf was built without HarfBuzz";
     const float joined = FontLibrary::Width("\u200Fسلام", 32);
-    const float apart = FontLibrary::Width("س", 32) + FontLibrary::Width("ل", 32) + FontLibrary::Width("ا", 32) +
-                        FontLibrary::Width("م", 32);
+    const float apart = FontLibrary::Width("س", 32) + FontLibrary::Width("ل", 32) +
+                        FontLibrary::Width("ا", 32) + FontLibrary::Width("م", 32);
     EXPECT_LT(joined, apart);
     const float conjunct = FontLibrary::Width("क्ष", 32);
-    EXPECT_LT(conjunct, FontLibrary::Width("क", 32) + FontLibrary::Width("्", 32) + FontLibrary::Width("ष", 32));
+    EXPECT_LT(conjunct,
+              FontLibrary::Width("क", 32) + FontLibrary::Width("्", 32) + FontLibrary::Width("ष", 32));
     FontRun run{"سلام", 4, Script::Arabic, true};
     EXPECT_TRUE(FontLibrary::PrepareForRun(FontLibrary::Get(run.face, 20, 0), run));
 }
