@@ -8,6 +8,7 @@
 #include "Content/LoadingScreen.h"
 #include "Content/PopupLayer.h"
 #include "Content/RoadPopups.h"
+#include "Content/SettingsPopups.h"
 #include "Content/SoundWiring.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
@@ -55,6 +56,7 @@ void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
     RegisterLibraryPopupTemplates();
+    RegisterSettingsPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
     // A lookup made before these templates existed must not stay cached as a miss.
