@@ -11,10 +11,10 @@
 #include "JQ/Managers/Scene/Manager_FloatText.h"
 #include "JQ/Managers/Scene/Manager_Popup.h"
 #include "JQ/Managers/Scene/Manager_UI.h"
+#include "UI/Popup_CurrencyAdd.h"
 #include "UI/Tween/SimpleTween.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -114,13 +114,9 @@ void Popup_Wheel::SpinTryOnce() {
     }
     if (!save->UseCurrency(CurrencyType::Energy, WheelModel::EnergyCost)) {
         // The energy top-up lets the player watch an advert for energy instead.
-        if (Manager_Popup* popups = ui->PopupMg.Get()) {
-            try {
-                popups->Show(PopupKey::Popup_CurrencyAdd);
-            } catch (const std::exception& e) {
-                engine::Log::Error(std::string("[Popup_Wheel] ") + e.what());
-            }
-        }
+        if (Manager_Popup* popups = ui->PopupMg.Get())
+            if (auto* topUp = popups->Show<Popup_CurrencyAdd>(PopupKey::Popup_CurrencyAdd))
+                topUp->Init(CurrencyType::Energy);
         return;
     }
     paid(this);

@@ -225,6 +225,8 @@ TEST_F(LibraryPopupsTest, TooLittleEnergyUsesNoSpin) {
     EXPECT_EQ(Record().WheelCount, 0);
     EXPECT_EQ(Energy(), 2);
     EXPECT_FALSE(wheel->IsBusy());
+    // The energy top-up opens instead.
+    EXPECT_TRUE(WaitShown(PopupKey::Popup_CurrencyAdd));
 }
 
 }  // namespace
