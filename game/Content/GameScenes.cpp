@@ -7,6 +7,7 @@
 #include "Content/LoadingScreen.h"
 #include "Content/PopupLayer.h"
 #include "Content/RoadPopups.h"
+#include "Content/SettingsPopups.h"
 #include "Content/SoundWiring.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
@@ -53,6 +54,7 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
+    RegisterSettingsPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
     // A lookup made before these templates existed must not stay cached as a miss.
