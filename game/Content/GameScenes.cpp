@@ -4,6 +4,7 @@
 #include "Content/BattleSoldiers.h"
 #include "Content/HomeScreen.h"
 #include "Content/HubContent.h"
+#include "Content/LibraryPopups.h"
 #include "Content/LoadingScreen.h"
 #include "Content/PopupLayer.h"
 #include "Content/RoadPopups.h"
@@ -54,6 +55,7 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
+    RegisterLibraryPopupTemplates();
     RegisterSettingsPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
