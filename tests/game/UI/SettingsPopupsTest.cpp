@@ -227,7 +227,9 @@ TEST_F(SettingsPopupsTest, SwitchesToggleAndTheLanguageListSwitchesAtOnce) {
     EXPECT_EQ(engine::Localization::Get().CurrentLanguageCode(), "zh-Hans");
     EXPECT_EQ(rows(), (std::vector<std::string>{"英语", "简体中文*"}));
     // What is already on screen follows: the popup underneath and the home screen.
-    EXPECT_EQ(setting->GetSceneObject()->Find("Panel")->Find("Title")->GetComponent<engine::Text>()->GetText(), "设置");
+    EXPECT_EQ(
+        setting->GetSceneObject()->Find("Panel")->Find("Title")->GetComponent<engine::Text>()->GetText(),
+        "设置");
     EXPECT_EQ(Find("Btn_Play")->Find("Text")->GetComponent<engine::Text>()->GetText(),
               Expansion::TermText("Main_Button_Play"));
 
