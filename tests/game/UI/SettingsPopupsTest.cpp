@@ -19,6 +19,7 @@
 #include "UI/Popup_Language.h"
 #include "UI/Popup_Setting.h"
 #include "UI/RewardItem.h"
+#include "engine/i18n/Localization.h"
 #include "game/UI/RoadWorld.h"
 
 using namespace JQ;
@@ -78,7 +79,7 @@ TEST_F(SettingsPopupsTest, IdleClaimsWhatAccruedAndTheAdvertTheWholeTwoHours) {
     EXPECT_TRUE(Active(idle->claimButton_Disable.Get()));
 
     SetClock(start.AddSeconds(60));  // 90 s in all
-    input.Step(1);
+    Input().Step(1);
     const int64_t accrued = IdleModel::Gold(1.5f, rate);
     EXPECT_EQ(idle->timeText->GetText(), "00:01:30");
     EXPECT_EQ(idle->goldText->GetText(), std::to_string(accrued));
@@ -107,7 +108,7 @@ TEST_F(SettingsPopupsTest, IdleClaimsWhatAccruedAndTheAdvertTheWholeTwoHours) {
     auto ads = HeldAdverts();
     ASSERT_TRUE(Press("Btn_IdleAd"));
     ASSERT_TRUE(ads->Finish(false));
-    input.Step(1);
+    Input().Step(1);
     EXPECT_EQ(Gold(), gold + accrued + rate * 120);
     EXPECT_FALSE(Shown(PopupKey::Popup_Reward));
 }
@@ -165,7 +166,7 @@ TEST_F(SettingsPopupsTest, TopUpKeepsAnAllowancePerCurrencyAndCountsDownToFiveOC
     // The hub's 05:00 reset refreshes the shown popup; used up again at 06:00, the wait is 23 hours.
     add->Init(CurrencyType::Gold);
     SetClock(DateTime(2026, 3, 14, 6, 0, 0));
-    input.Step(1);
+    Input().Step(1);
     EXPECT_EQ(add->countTxt->GetText(), "0/3");
     EXPECT_TRUE(Active(add->adBtn.Get()));
     Record().GoldAdCount = 3;
@@ -182,7 +183,7 @@ TEST_F(SettingsPopupsTest, TopUpKeepsAnAllowancePerCurrencyAndCountsDownToFiveOC
     EXPECT_TRUE(Active(add->disableBtn.Get()));
     EXPECT_EQ(add->timeTxt->GetText(), "");
     add->OnClick_Ad();
-    input.Step(1);
+    Input().Step(1);
     EXPECT_FALSE(Shown(PopupKey::Popup_Reward));
 }
 
