@@ -8,6 +8,7 @@
 #include "Content/PopupLayer.h"
 #include "Content/RoadPopups.h"
 #include "Content/SoundWiring.h"
+#include "Content/TrainPopups.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Manager_Resources.h"
@@ -55,6 +56,7 @@ void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterRoadPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
+    RegisterTrainPopupTemplates();
     // A lookup made before these templates existed must not stay cached as a miss.
     JQ::Manager_Resources::Reset();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) {
