@@ -6,7 +6,11 @@
 
 #include "Battle/BattleDigest.h"
 #include "Battle/GroupBehaviour.h"
+#include "Battle/Popup_Win.h"
+#include "Battle/RessourceSpot.h"
+#include "Battle/RoleBehaviour.h"
 #include "BattleFixture.h"
+#include "UI/RewardItem.h"
 #include "engine/render/Camera.h"
 #include "engine/window/SdlPlatform.h"
 
@@ -27,24 +31,81 @@ protected:
         return true;
     }
 
-    // Plays up to `seconds` of battle: every second, buys the next squad of the list it can pay
-    // for. Stops when the battle is won or lost.
+    engine::Vector2 ScreenOf(engine::Vector3 world) {
+        engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    // A villager squad standing away from every resource spot is dragged onto the nearest one.
+    void SendVillagers() {
+        std::vector<RessourceSpot*> spots = Gm().PoolActive->GetComponentsInChildren<RessourceSpot>();
+        if (spots.empty()) return;
+        for (auto* squad : Gm().PoolActive->GetComponentsInChildren<GroupBehaviour>()) {
+            RoleBehaviour* leader = squad->Leader.Get();
+            if (squad->unitName != "villager" || !leader || leader->IsDead()) continue;
+            const engine::Vector3 at = leader->GetTransform().Position();
+            RessourceSpot* nearest = nullptr;
+            float best = 0;
+            for (auto* spot : spots) {
+                const float d = (spot->GetTransform().Position() - at).Magnitude();
+                if (!nearest || d < best) nearest = spot, best = d;
+            }
+            if (best < 0.5f) continue;
+            engine::ScriptedInput input(rt());
+            input.Drag(ScreenOf(at), ScreenOf(nearest->GetTransform().Position()), 20);
+            return;  // one drag a turn, as a finger would
+        }
+    }
+
+    bool MonstersOnField() {
+        for (auto* m : Gm().PoolActive->GetComponentsInChildren<MonsterBehaviour>())
+            if (m->health > 0) return true;
+        return false;
+    }
+
+    // Plays up to `seconds` of battle like a player: every second takes the first card of an open
+    // skill choice, buys the next squad of the list it can pay for, sends villagers to gather and,
+    // once monsters are on the field, calls the cannon and the bomb. Stops at the win or the loss.
     void Play(const std::vector<std::string>& kinds, double seconds) {
         int placed = 0;
         for (int t = 0; t < static_cast<int>(seconds); ++t) {
             if (Won() || Lost()) return;
+            if (ChoiceOpen()) {
+                TakeCard(0);
+                continue;
+            }
             if (!kinds.empty()) {
                 const std::string& kind = kinds[static_cast<size_t>(placed) % kinds.size()];
                 if (GroupBehaviour::CanAfford(kind)) {
                     const float y = -1.5f + static_cast<float>(placed % 4);
                     if (PlaceSquad(kind, {-2.2f + 0.3f * static_cast<float>(placed % 3), y, 0})) ++placed;
                 }
+                SendVillagers();
+            }
+            if (MonstersOnField()) {
+                engine::ScriptedInput input(rt());
+                input.PressButton("Btn_Cannon");
+                input.PressButton("Btn_Bomb");
             }
             Seconds(1);
         }
     }
     bool Won() { return Popups().IsShown(PopupKey::Popup_Win); }
     bool Lost() { return Popups().IsShown(PopupKey::Popup_Lose); }
+
+    // From the win popup back home, as the player leaves a won level.
+    void GoHome() {
+        engine::ScriptedInput input(rt());
+        input.Step(30);  // past the show animation
+        ASSERT_TRUE(input.PressButton("Btn_Home"));
+        for (int guard = 0; guard < 600 && (Won() || rt().ActiveSceneName() != Content::MainScene ||
+                                            Popups().IsShown(PopupKey::Popup_Loading));
+             ++guard)
+            rt().Step();
+        ASSERT_FALSE(Won());
+        ASSERT_EQ(rt().ActiveSceneName(), Content::MainScene);
+        ASSERT_FALSE(Popups().IsShown(PopupKey::Popup_Loading));
+    }
 
     std::string Digest() { return BattleDigest::Of(Gm().PoolActive.Get()).ToString(); }
 
@@ -54,7 +115,9 @@ protected:
         StartBattle(1, 1);
         TakeCard(0);
         Play({"warrior", "villager", "warrior"}, seconds);
-        return Digest();
+        const std::string digest = Digest();
+        if (Won()) GoHome();
+        return digest;
     }
 };
 
@@ -64,6 +127,50 @@ TEST_F(BattleScenarioTest, WithNoSquadTheCastleFalls) {
     Play({}, 600);
     EXPECT_TRUE(Lost());
     EXPECT_FALSE(Won());
+}
+
+// The default squad (villagers and warriors) wins the first level: a new player, whose cannon and
+// bomb are still locked, and a player further on who replays it with one of each in stock.
+TEST_F(BattleScenarioTest, TheDefaultSquadWinsTheFirstLevelWithStarsAndRewards) {
+    struct Player {
+        const char* who;
+        int frontierLevel;
+        int64_t cannons, bombs;
+    };
+    for (const Player& player : {Player{"new", 1, 0, 0}, Player{"returning", 22, 1, 1}}) {
+        SCOPED_TRACE(player.who);
+        Save().Save.LastChapterIndex = 1;
+        Save().Save.LastLevelIndex = player.frontierLevel;
+        Save().Save.LevelSaveDatas.clear();
+        Save().AddCurrency(CurrencyType::Cannon, player.cannons - Save().GetCurrency(CurrencyType::Cannon),
+                           false);
+        Save().AddCurrency(CurrencyType::Bomb, player.bombs - Save().GetCurrency(CurrencyType::Bomb), false);
+        const int64_t goldBefore = Save().GetCurrency(CurrencyType::Gold);
+        engine::RandomStreams::SeedAll(5);
+        StartBattle(1, 1);
+        TakeCard(0);
+        Play({"warrior", "villager", "warrior"}, 600);
+        ASSERT_TRUE(Won());
+        EXPECT_FALSE(Lost());
+
+        const int stars = Gm().GetStar();
+        EXPECT_GE(stars, 1);
+        EXPECT_EQ(Save().GetLevelSaveData(1, 1).Star, stars);
+        const std::vector<RewardData> rewards = Gm().GetLevelRewardData();
+        ASSERT_FALSE(rewards.empty());
+        auto* popup = Popups().Show<Popup_Win>(PopupKey::Popup_Win);
+        int rows = 0;
+        for (auto& row : popup->rewardItems) rows += row && row->GetSceneObject()->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(rows, static_cast<int>(rewards.size()));
+        int64_t rewardGold = 0;
+        for (const RewardData& r : rewards) rewardGold += r.Currency == CurrencyType::Gold ? r.Amount : 0;
+        EXPECT_EQ(Save().GetCurrency(CurrencyType::Gold), goldBefore + rewardGold);
+        // What the player had in stock was spent on the field.
+        EXPECT_EQ(Save().GetCurrency(CurrencyType::Cannon), 0);
+        EXPECT_EQ(Save().GetCurrency(CurrencyType::Bomb), 0);
+        EXPECT_EQ(Save().Save.LastLevelIndex, std::max(player.frontierLevel, 2));
+        GoHome();
+    }
 }
 
 TEST_F(BattleScenarioTest, TheSameSeedAndInputsGiveTheSameDigestAnotherSeedAnother) {
