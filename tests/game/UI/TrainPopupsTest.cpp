@@ -36,7 +36,7 @@ protected:
     void ScrollToEnd(engine::ScrollRect* list) {
         const float view = engine::GetRectTransform(list->GetSceneObject())->GetRect().width;
         list->content->SetAnchoredPosition({view - list->content->GetRect().width, 0});
-        input.Step(1);
+        Input().Step(1);
     }
     bool Active(const engine::Ref<engine::SceneObject>& o) const { return o && o->ActiveInHierarchy(); }
     template <class C>

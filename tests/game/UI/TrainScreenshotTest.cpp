@@ -15,6 +15,7 @@
 #include "UI/Popup_Pet.h"
 #include "UI/Popup_Train.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/SdlPlatform.h"
