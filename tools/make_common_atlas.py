@@ -555,6 +555,8 @@ def main():
     sheet = build()
     import battle_monster_art
     battle_monster_art.add(sheet)
+    import task_art
+    task_art.add(sheet)
     for old in out_dir.glob("*.svg"):
         if old.stem not in sheet.sprites:
             old.unlink()

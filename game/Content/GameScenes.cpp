@@ -8,6 +8,7 @@
 #include "Content/PopupLayer.h"
 #include "Content/RoadPopups.h"
 #include "Content/SoundWiring.h"
+#include "Content/TaskPopups.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Manager_Resources.h"
@@ -53,6 +54,7 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
+    RegisterTaskPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
     // A lookup made before these templates existed must not stay cached as a miss.

@@ -131,14 +131,13 @@ TEST_F(UIMainTest, AFeatureBuiltLaterIsLoggedAndTheScreenStaysUsable) {
     Record().IsDailyTaskLocked = Record().IsIdleLocked = Record().IsPetLocked = true;
     ASSERT_TRUE(EnterHome());
     engine::LogCapture log;
-    for (const char* button : {"Btn_Train", "Btn_DailyTask", "Btn_Pet"}) {
+    for (const char* button : {"Btn_Train", "Btn_Pet"}) {
         ASSERT_TRUE(Press(button)) << button;
         EXPECT_TRUE(home->blockObj->ActiveSelf()) << button;
         Seconds(0.6);  // the click clip lasts half a second
         EXPECT_FALSE(home->blockObj->ActiveSelf()) << button;
     }
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "No template for Popup_Train"));
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "No template for Popup_DailyTask"));
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "No template for Popup_Pet"));
     ASSERT_TRUE(Press("Btn_Play"));
     EXPECT_TRUE(Shown(PopupKey::Popup_Level));
