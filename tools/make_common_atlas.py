@@ -555,6 +555,10 @@ def main():
     sheet = build()
     import battle_monster_art
     battle_monster_art.add(sheet)
+    import library_wheel_art
+    library_wheel_art.add(sheet)
+    import settings_art
+    settings_art.add(sheet)
     import task_art
     task_art.add(sheet)
     for old in out_dir.glob("*.svg"):

@@ -4,9 +4,11 @@
 #include "Content/BattleSoldiers.h"
 #include "Content/HomeScreen.h"
 #include "Content/HubContent.h"
+#include "Content/LibraryPopups.h"
 #include "Content/LoadingScreen.h"
 #include "Content/PopupLayer.h"
 #include "Content/RoadPopups.h"
+#include "Content/SettingsPopups.h"
 #include "Content/SoundWiring.h"
 #include "Content/TaskPopups.h"
 #include "Content/TutorialOverlay.h"
@@ -54,6 +56,8 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
+    RegisterLibraryPopupTemplates();
+    RegisterSettingsPopupTemplates();
     RegisterTaskPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();

@@ -17,6 +17,7 @@
 #include "UI/Popup_LevelReady.h"
 #include "UI/Popup_SoilderSelect.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/SdlPlatform.h"
