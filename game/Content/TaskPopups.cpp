@@ -39,8 +39,8 @@ std::vector<engine::Sprite> Sprites(std::initializer_list<const char*> names) {
     return out;
 }
 
-PopupShell TaskShell(SceneObject& root, JQ::UIPopup& popup, Vector2 size, Vector2 offset, const std::string& titleTerm,
-                     const std::string& closeName) {
+PopupShell TaskShell(SceneObject& root, JQ::UIPopup& popup, Vector2 size, Vector2 offset,
+                     const std::string& titleTerm, const std::string& closeName) {
     return BuildPopupShell(root, popup,
                            {.panelSize = size,
                             .panelOffset = offset,
@@ -108,7 +108,8 @@ void BuildDailyRow(SceneObject& obj) {
     row->bg_Sprites = Sprites({"Task_Row", "Task_RowDone"});
     row->bg = r.bg;
     row->taskName = r.name;
-    row->exp = AddText(&obj, "Exp", At({180, 0}, {120, 44}), {.size = 30, .color = Orange, .bold = true, .wrap = false});
+    row->exp = AddText(&obj, "Exp", At({180, 0}, {120, 44}),
+                       {.size = 30, .color = Orange, .bold = true, .wrap = false});
     row->silder = r.bar;
     row->progress = r.progress;
     row->lockObj = r.lock;
@@ -143,7 +144,8 @@ JQ::DailyTaskPointItem* Chest(SceneObject* parent, int index, Vector2 position, 
     SceneObject* o = AddElement(parent, "Chest_" + std::to_string(index + 1), At(position, {100, 100}));
     auto* chest = o->AddComponent<JQ::DailyTaskPointItem>();
     chest->fill = AddBar(o, At({-trackLength / 2 - 50, 6}, {trackLength, 22}), "Task_PointFill");
-    chest->lightObj = AddImage(o, "Light", At({0, 6}, {130, 130}), {.sprite = "Task_ChestLight"})->GetSceneObject();
+    chest->lightObj =
+        AddImage(o, "Light", At({0, 6}, {130, 130}), {.sprite = "Task_ChestLight"})->GetSceneObject();
     ButtonParts button = AddButton(o, "Btn_Chest_" + std::to_string(index + 1), At({0, 6}, {92, 92}),
                                    {.sprite = "", .color = Color::Clear(), .withLabel = false});
     button.button->transition = engine::Selectable::Transition::None;
@@ -151,16 +153,19 @@ JQ::DailyTaskPointItem* Chest(SceneObject* parent, int index, Vector2 position, 
     SceneObject* face = button.button->GetSceneObject();
     chest->bgObj = AddImage(face, "Closed", Fill(), {.sprite = "Task_Chest"})->GetSceneObject();
     chest->skeletonObj = AddImage(face, "Open", Fill(), {.sprite = "Task_ChestOpen"})->GetSceneObject();
-    chest->claimObj = AddImage(face, "Claim", At({34, 34}, {36, 36}), {.sprite = "Home_Claim"})->GetSceneObject();
-    chest->claimedObj = AddImage(face, "Claimed", At({26, -26}, {40, 40}), {.sprite = "Task_Check"})->GetSceneObject();
+    chest->claimObj =
+        AddImage(face, "Claim", At({34, 34}, {36, 36}), {.sprite = "Home_Claim"})->GetSceneObject();
+    chest->claimedObj =
+        AddImage(face, "Claimed", At({26, -26}, {40, 40}), {.sprite = "Task_Check"})->GetSceneObject();
     chest->pointTxt = AddText(o, "Point", At({0, -56}, {100, 30}), {.size = 24, .color = Ink, .wrap = false});
     return chest;
 }
 
 // A tab of the board: its face switches sprite with the selection.
-JQ::UISelectItem* Tab(SceneObject* parent, const std::string& name, const std::string& term, Vector2 position) {
-    ButtonParts b =
-        AddButton(parent, name, At(position, {220, 70}), {.sprite = "Task_Tab", .term = term, .labelSize = 28});
+JQ::UISelectItem* Tab(SceneObject* parent, const std::string& name, const std::string& term,
+                      Vector2 position) {
+    ButtonParts b = AddButton(parent, name, At(position, {220, 70}),
+                              {.sprite = "Task_Tab", .term = term, .labelSize = 28});
     auto* tab = b.button->GetSceneObject()->AddComponent<JQ::UISelectItem>();
     tab->Btn = b.button;
     JQ::SwitchImage look;
@@ -174,9 +179,11 @@ JQ::UISelectItem* Tab(SceneObject* parent, const std::string& name, const std::s
 
 // A scroll view whose rows a recycling list places itself (no layout group on the content).
 engine::ListView* AddRecyclingList(SceneObject* parent, const std::string& name, const Placement& at) {
-    SceneObject* view = AddImage(parent, name, at, {.color = Color{0, 0, 0, 0.12f}, .touchable = true})->GetSceneObject();
+    SceneObject* view =
+        AddImage(parent, name, at, {.color = Color{0, 0, 0, 0.12f}, .touchable = true})->GetSceneObject();
     view->AddComponent<engine::RectMask2D>();
-    SceneObject* content = AddElement(view, "Content", Placement{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, at.size.y}});
+    SceneObject* content =
+        AddElement(view, "Content", Placement{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, at.size.y}});
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->content = engine::GetRectTransform(content);
     scroll->horizontal = false;
@@ -190,7 +197,8 @@ engine::ListView* AddRecyclingList(SceneObject* parent, const std::string& name,
 void BuildDailyTask(SceneObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* popup = root.AddComponent<JQ::Popup_DailyTask>();
-    PopupShell shell = TaskShell(root, *popup, {1160, 620}, {0, -40}, "Popup_Name_DailyTask", "Btn_CloseTask");
+    PopupShell shell =
+        TaskShell(root, *popup, {1160, 620}, {0, -40}, "Popup_Name_DailyTask", "Btn_CloseTask");
     SceneObject* body = shell.body;
 
     SceneObject* tabs = AddElement(body, "Tabs", At({0, 205}, {1100, 80}));
@@ -203,14 +211,17 @@ void BuildDailyTask(SceneObject& root) {
     SceneObject* daily = AddElement(body, "DailyPage", Fill());
     popup->dailyTaskObj = daily;
     SceneObject* points = AddElement(daily, "Points", At({-460, 90}, {180, 120}));
-    AddText(points, "Caption", At({0, 38}, {180, 36}), {.term = "Popup_Text_TaskPoints", .size = 26, .color = Ink});
+    AddText(points, "Caption", At({0, 38}, {180, 36}),
+            {.term = "Popup_Text_TaskPoints", .size = 26, .color = Ink});
     AddImage(points, "Icon", At({-46, -14}, {56, 56}), {.sprite = "Task_Point"});
-    popup->currentPointTxt = AddText(points, "Value", At({30, -14}, {100, 56}), {.size = 40, .color = Orange, .bold = true});
+    popup->currentPointTxt =
+        AddText(points, "Value", At({30, -14}, {100, 56}), {.size = 40, .color = Orange, .bold = true});
     const float first = -240, step = 225;
     for (int i = 0; i < ChestCount; ++i)
         popup->dailyTaskPointItems.emplace_back(
             Chest(daily, i, {first + step * i, 86}, i == 0 ? 80.0f : step - 100));
-    engine::ScrollRect* list = AddScrollList(daily, "Tasks", At({0, -140}, {1100, 300}), {.vertical = true, .spacing = 10, .padding = 8});
+    engine::ScrollRect* list = AddScrollList(daily, "Tasks", At({0, -140}, {1100, 300}),
+                                             {.vertical = true, .spacing = 10, .padding = 8});
     popup->scrollRect = list;
     popup->dailyTaskItem = {"DailyTaskItem", BuildDailyRow, true};
 
@@ -235,7 +246,8 @@ void BuildDailyTask(SceneObject& root) {
 JQ::SevenDayItem* DayCard(SceneObject* parent, int index, Vector2 position, Vector2 size, int rewardSlots) {
     SceneObject* o = AddElement(parent, "Day_" + std::to_string(index + 1), At(position, size));
     auto* card = o->AddComponent<JQ::SevenDayItem>();
-    engine::Image* face = AddImage(o, "Face", Fill(), {.sprite = "SevenDay_Card", .type = engine::Image::Type::Sliced});
+    engine::Image* face =
+        AddImage(o, "Face", Fill(), {.sprite = "SevenDay_Card", .type = engine::Image::Type::Sliced});
     auto* skeleton = face->GetSceneObject()->AddComponent<engine::SkeletonAnimation>();
     skeleton->skeletonDataId = "seven_day_card";
     skeleton->unscaledTime = true;
@@ -253,14 +265,18 @@ JQ::SevenDayItem* DayCard(SceneObject* parent, int index, Vector2 position, Vect
         SceneObject* icon = AddElement(r, "Holder", At({0, 16}, {96, 96}));
         icon->GetTransform().localScale = {0.8f, 0.8f, 1};
         item->icon = AddImage(icon, "Icon", At({0, 0}, {96, 96}), {});
-        item->amount = AddText(r, "Amount", At({0, -44}, {slot + 10, 32}), {.size = 24, .color = Ink, .wrap = false});
+        item->amount =
+            AddText(r, "Amount", At({0, -44}, {slot + 10, 32}), {.size = 24, .color = Ink, .wrap = false});
         card->rewardItems.emplace_back(item);
         card->sevenDayIcon.emplace_back(icon);
     }
-    card->selectObj = AddImage(o, "Today", Fill(-6, -6, -6, -6), {.sprite = "SevenDay_Select", .type = engine::Image::Type::Sliced})
+    card->selectObj = AddImage(o, "Today", Fill(-6, -6, -6, -6),
+                               {.sprite = "SevenDay_Select", .type = engine::Image::Type::Sliced})
                           ->GetSceneObject();
-    SceneObject* expired = AddImage(o, "Missed", Fill(), {.color = Color{0.1f, 0.1f, 0.14f, 0.55f}})->GetSceneObject();
-    AddText(expired, "Text", At({0, 0}, {size.x - 20, 50}), {.term = "Popup_Text_Missed", .size = 30, .outline = true});
+    SceneObject* expired =
+        AddImage(o, "Missed", Fill(), {.color = Color{0.1f, 0.1f, 0.14f, 0.55f}})->GetSceneObject();
+    AddText(expired, "Text", At({0, 0}, {size.x - 20, 50}),
+            {.term = "Popup_Text_Missed", .size = 30, .outline = true});
     card->expiredObj = expired;
     SceneObject* claimed = AddElement(o, "Claimed", Fill());
     AddImage(claimed, "Dim", Fill(), {.color = Color{0.1f, 0.1f, 0.14f, 0.35f}});
@@ -275,13 +291,15 @@ JQ::SevenDayItem* DayCard(SceneObject* parent, int index, Vector2 position, Vect
 void BuildSevenDay(SceneObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* popup = root.AddComponent<JQ::Popup_SevenDay>();
-    PopupShell shell = TaskShell(root, *popup, {1000, 640}, {0, -30}, "Popup_Name_SevenDay", "Btn_CloseSevenDay");
+    PopupShell shell =
+        TaskShell(root, *popup, {1000, 640}, {0, -30}, "Popup_Name_SevenDay", "Btn_CloseSevenDay");
     SceneObject* body = shell.body;
     auto* frame = shell.panel->AddComponent<engine::SkeletonAnimation>();
     frame->skeletonDataId = "seven_day_frame";
     frame->unscaledTime = true;
     popup->frameSkeleton = frame;
-    AddText(body, "Hint", At({0, 232}, {800, 36}), {.term = "Popup_Text_SevenDayHint", .size = 24, .color = Ink});
+    AddText(body, "Hint", At({0, 232}, {800, 36}),
+            {.term = "Popup_Text_SevenDayHint", .size = 24, .color = Ink});
 
     const Vector2 card{200, 200};
     const float gap = 20;
@@ -291,7 +309,8 @@ void BuildSevenDay(SceneObject& root) {
         popup->sevenDayItems.emplace_back(DayCard(body, i, {(i - 5.5f) * (card.x + gap), -110}, card, 2));
     popup->sevenDayItems.emplace_back(
         DayCard(body, 6, {card.x / 2 + gap / 2 + (card.x + gap) / 2, -110}, {2 * card.x + gap, card.y}, 3));
-    for (auto& c : popup->sevenDayItems) popup->tweens.emplace_back(engine::GetRectTransform(c->GetSceneObject()));
+    for (auto& c : popup->sevenDayItems)
+        popup->tweens.emplace_back(engine::GetRectTransform(c->GetSceneObject()));
 
     ButtonParts twice = AddButton(body, "Btn_SevenDayDouble", At({-150, -265}, {260, 80}),
                                   {.sprite = "Ui_btn_orange", .term = "Button_Name_Double", .labelSize = 30});

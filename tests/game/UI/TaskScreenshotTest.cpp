@@ -15,6 +15,7 @@
 #include "UI/Popup_DailyTask.h"
 #include "UI/Popup_SevenDay.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -88,7 +89,8 @@ protected:
     void Shoot(const std::string& name) {
         platform->Present(rt());
         const std::string file =
-            (std::filesystem::temp_directory_path() / ("castle_" + name + "_" + GetParam() + ".png")).string();
+            (std::filesystem::temp_directory_path() / ("castle_" + name + "_" + GetParam() + ".png"))
+                .string();
         ASSERT_TRUE(platform->SaveScreenshot(file));
         SDL_Surface* s = IMG_Load(file.c_str());
         ASSERT_NE(s, nullptr);
