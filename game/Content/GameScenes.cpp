@@ -11,6 +11,7 @@
 #include "Content/SettingsPopups.h"
 #include "Content/SoundWiring.h"
 #include "Content/TaskPopups.h"
+#include "Content/TrainPopups.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Manager_Resources.h"
@@ -61,6 +62,7 @@ void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterTaskPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
+    RegisterTrainPopupTemplates();
     // A lookup made before these templates existed must not stay cached as a miss.
     JQ::Manager_Resources::Reset();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) {
