@@ -10,6 +10,7 @@
 #include "Content/RoadPopups.h"
 #include "Content/SettingsPopups.h"
 #include "Content/SoundWiring.h"
+#include "Content/TrainPopups.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Manager_Resources.h"
@@ -59,6 +60,7 @@ void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterSettingsPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
+    RegisterTrainPopupTemplates();
     // A lookup made before these templates existed must not stay cached as a miss.
     JQ::Manager_Resources::Reset();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) {
