@@ -22,13 +22,13 @@ def wedge(cx, cy, r, a0, a1, fill):
 
 def add(sheet):
     # Library cells: unseen, soldier and monster backgrounds; icon plates; lock; selection frame.
-    sheet.add("Library_CellGray", 120, 150, card(120, 150, "#8c8c96"))
-    sheet.add("Library_CellSoldier", 120, 150, card(120, 150, "#4a78c8"))
-    sheet.add("Library_CellMonster", 120, 150, card(120, 150, "#5b8f3a"))
+    sheet.add("Library_CellGray", 100, 132, card(100, 132, "#8c8c96"))
+    sheet.add("Library_CellSoldier", 100, 132, card(100, 132, "#4a78c8"))
+    sheet.add("Library_CellMonster", 100, 132, card(100, 132, "#5b8f3a"))
     sheet.icon("Library_IconBg", 96, circle(50, 50, 44, "#5a5f6b", 4))
     sheet.icon("Library_IconBgUnlocked", 96, circle(50, 50, 44, "#ffd873", 4) + circle(50, 50, 36, "#fff1bf", 0))
     sheet.icon("Library_Lock", 64, symbol("lock", "#f5c542"))
-    sheet.add("Library_Select", 128, 158, f'<rect x="4" y="4" width="120" height="150" rx="16" fill="none" '
+    sheet.add("Library_Select", 108, 140, f'<rect x="4" y="4" width="100" height="132" rx="16" fill="none" '
               f'stroke="{GLOW}" stroke-width="8"/>')
     sheet.add("Library_BarBack", 320, 44, rect(2, 2, 316, 40, "#3a3a44", 18, 3))
     sheet.add("Library_BarFill", 308, 32, rect(0, 0, 308, 32, "#66bb6a", 14, 0)

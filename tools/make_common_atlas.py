@@ -561,6 +561,8 @@ def main():
     library_wheel_art.add(sheet)
     import settings_art
     settings_art.add(sheet)
+    import task_art
+    task_art.add(sheet)
     for old in out_dir.glob("*.svg"):
         if old.stem not in sheet.sprites:
             old.unlink()

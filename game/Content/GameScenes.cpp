@@ -10,6 +10,7 @@
 #include "Content/RoadPopups.h"
 #include "Content/SettingsPopups.h"
 #include "Content/SoundWiring.h"
+#include "Content/TaskPopups.h"
 #include "Content/TrainPopups.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
@@ -58,6 +59,7 @@ void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterRoadPopupTemplates();
     RegisterLibraryPopupTemplates();
     RegisterSettingsPopupTemplates();
+    RegisterTaskPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
     RegisterTrainPopupTemplates();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/KeepUpright.h"
 #include "Content/UiKit.h"
 #include "JQ/Expansion/Expansion_Term.h"
 #include "JQ/Managers/Manager_ResourceAsset.h"
@@ -62,22 +63,22 @@ SceneObject* RedDot(SceneObject* parent, Vector2 position) {
 
 void BuildLibraryCell(SceneObject& obj) {
     obj.AddComponent<engine::RectTransform>();
-    engine::Place(&obj, At({0, 0}, {120, 150}));
+    engine::Place(&obj, At({0, 0}, {100, 132}));
     ButtonParts face = MakeButton(&obj, {.sprite = "Library_CellGray", .withLabel = false});
     face.button->transition = engine::Selectable::Transition::None;
-    engine::Image* iconBg = AddImage(&obj, "IconBg", At({0, 16}, {96, 96}), {.sprite = "Library_IconBg"});
-    engine::Image* icon = AddImage(&obj, "Icon", At({0, 16}, {84, 84}), {});
-    engine::Text* name = AddText(&obj, "Name", At({0, -52}, {114, 34}),
-                                 {.size = 20, .outline = true, .bestFitMin = 12, .wrap = false});
+    engine::Image* iconBg = AddImage(&obj, "IconBg", At({0, 14}, {84, 84}), {.sprite = "Library_IconBg"});
+    engine::Image* icon = AddImage(&obj, "Icon", At({0, 14}, {74, 74}), {});
+    engine::Text* name = AddText(&obj, "Name", At({0, -46}, {96, 32}),
+                                 {.size = 19, .outline = true, .bestFitMin = 11, .wrap = false});
     SceneObject* lock =
-        AddImage(&obj, "Lock", At({0, 16}, {52, 52}), {.sprite = "Library_Lock"})->GetSceneObject();
-    SceneObject* reward = AddElement(&obj, "UnlockReward", At({0, -52}, {114, 34}));
+        AddImage(&obj, "Lock", At({0, 14}, {46, 46}), {.sprite = "Library_Lock"})->GetSceneObject();
+    SceneObject* reward = AddElement(&obj, "UnlockReward", At({0, -46}, {96, 32}));
     AddImage(reward, "Plate", Fill(), {.color = Color{0, 0, 0, 0.4f}});
-    AddImage(reward, "Gold", At({-34, 0}, {30, 30}), {.sprite = "Gold"});
-    engine::Text* amount = AddText(reward, "Amount", At({14, 0}, {70, 32}), {.size = 22, .outline = true});
+    AddImage(reward, "Gold", At({-30, 0}, {26, 26}), {.sprite = "Gold"});
+    engine::Text* amount = AddText(reward, "Amount", At({12, 0}, {60, 30}), {.size = 20, .outline = true});
     SceneObject* select =
         AddImage(&obj, "Select", Fill(-4, -4, -4, -4), {.sprite = "Library_Select"})->GetSceneObject();
-    SceneObject* pip = RedDot(&obj, {48, 63});
+    SceneObject* pip = RedDot(&obj, {40, 56});
 
     auto* cell = obj.AddComponent<JQ::LibrayItem>();
     cell->btn = face.button;
@@ -118,12 +119,12 @@ engine::ScrollRect* Grid(SceneObject* parent, const Placement& at) {
     SceneObject* content =
         AddElement(view, "Content", Placement{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, at.size.y}});
     auto* grid = content->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {120, 150};
-    grid->spacing = {10, 12};
+    grid->cellSize = {100, 132};
+    grid->spacing = {6, 12};
     grid->padding = {.left = 2, .right = 2, .top = 12, .bottom = 12};
     grid->childAlignment = engine::TextAnchor::UpperCenter;
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 4;
+    grid->constraintCount = 5;
     content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
     auto* scroll = view->AddComponent<engine::ScrollRect>();
@@ -141,7 +142,7 @@ void BuildLibrary(SceneObject& root) {
         Shell(root, *popup, {1160, 610}, {0, -32}, "Popup_Name_Library", "Btn_CloseLibrary", true);
     SceneObject* panel = shell.body;
 
-    SceneObject* tabs = AddElement(panel, "Tabs", At({-300, 200}, {520, 80}));
+    SceneObject* tabs = AddElement(panel, "Tabs", At({-283, 200}, {520, 80}));
     auto* group = tabs->AddComponent<JQ::UISelectGroup>();
     group->tabs.emplace_back(Tab(tabs, "Btn_TabSoldier", {-130, 0}, "Popup_Text_LibrarySoldiers"));
     JQ::UISelectItem* monsters = Tab(tabs, "Btn_TabMonster", {100, 0}, "Popup_Text_LibraryMonsters");
@@ -149,7 +150,7 @@ void BuildLibrary(SceneObject& root) {
     popup->monsterPip = RedDot(monsters->GetSceneObject(), {92, 26});
     popup->selectGroup = group;
 
-    popup->scrollRect = Grid(panel, At({-300, -68}, {540, 430}));
+    popup->scrollRect = Grid(panel, At({-283, -68}, {534, 430}));
     popup->librayItem = {"LibrayItem", BuildLibraryCell, true};
 
     // The detail panel: the large picture, the name and description, the kill progress.
@@ -182,7 +183,8 @@ void BuildLibrary(SceneObject& root) {
     popup->progressRewardPip = RedDot(claim.button->GetSceneObject(), {66, 26});
 
     popup->currencyContainer = AddCurrencyBar(&root)->GetSceneObject();
-    popup->currencyTypes = {JQ::CurrencyType::Gold};
+    // The home screen's pair, so the popup's counters cover it; gold first, where its flights land.
+    popup->currencyTypes = {JQ::CurrencyType::Gold, JQ::CurrencyType::Energy};
 }
 
 // ---- prize wheel
@@ -208,8 +210,11 @@ constexpr float ReelSize = 440;
 JQ::PrizeWheelItem* Sector(SceneObject* reel, int index, const SectorDef& def, float angle) {
     SceneObject* o = AddElement(reel, "Sector_" + std::to_string(index), Fill());
     o->GetTransform().localRotationZ = -angle * static_cast<float>(index);
-    AddImage(o, "Icon", At({0, 150}, {62, 62}), {.sprite = def.sprite});
-    engine::Text* amount = AddText(o, "Amount", At({0, 98}, {100, 36}), {.size = 26, .outline = true});
+    // The icon and amount stand upright on the sector's middle line, wherever the reel stops.
+    SceneObject* label = AddElement(o, "Label", At({0, 128}, {100, 100}));
+    label->AddComponent<KeepUpright>();
+    AddImage(label, "Icon", At({0, 18}, {58, 58}), {.sprite = def.sprite});
+    engine::Text* amount = AddText(label, "Amount", At({0, -30}, {100, 34}), {.size = 26, .outline = true});
     auto* item = o->AddComponent<JQ::PrizeWheelItem>();
     item->weight = def.data.weight;
     item->energyAmount = def.data.energyAmount;
@@ -271,7 +276,7 @@ void BuildWheel(SceneObject& root) {
             popup->spinSound = engine::AudioClipLibrary::FromAsset(*clip);
 
     popup->currencyContainer = AddCurrencyBar(&root)->GetSceneObject();
-    popup->currencyTypes = {JQ::CurrencyType::Energy, JQ::CurrencyType::Gold};
+    popup->currencyTypes = {JQ::CurrencyType::Gold, JQ::CurrencyType::Energy};
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/window/SdlPlatform.h"
 #include "game/UI/RoadWorld.h"
@@ -145,6 +146,28 @@ TEST_P(TrainScreenshotTest, TrainingAndPetsAreLegible) {
     CheckTexts(train->selectPetPopup.Get());
     Shoot("train_select_pet");
     ASSERT_TRUE(Press("Btn_CloseSelectPet"));
+
+    // The warrior asks for the archer's pet.
+    ASSERT_TRUE(Press("Role_warrior"));
+    ASSERT_TRUE(Press("Btn_AddPet"));
+    ASSERT_TRUE(Press("PetChoice_Boss1"));
+    ASSERT_TRUE(Press("Btn_Equip"));
+    ASSERT_TRUE(WaitShown(PopupKey::Popup_Common));
+    CheckTexts(Top(PopupKey::Popup_Common));
+    Shoot("train_move_pet");
+    ASSERT_TRUE(Press("Btn_No"));
+    ASSERT_TRUE(WaitHidden(PopupKey::Popup_Common));
+    ASSERT_TRUE(Press("Btn_CloseSelectPet"));
+
+    // The cannon, at the end of the list, carries none.
+    engine::ScrollRect* list = train->roleSRect.Get();
+    list->content->SetAnchoredPosition(
+        {engine::GetRectTransform(list->GetSceneObject())->GetRect().width - list->content->GetRect().width,
+         0});
+    Seconds(0.05);
+    ASSERT_TRUE(Press("Role_canon"));
+    CheckTexts(Top(PopupKey::Popup_Train));
+    Shoot("train_canon_pet");
     ASSERT_TRUE(Press("Btn_CloseTrain"));
     ASSERT_TRUE(WaitHidden(PopupKey::Popup_Train));
 
