@@ -4,14 +4,10 @@
 #include <filesystem>
 #include <random>
 
-#include "Content/GameScenes.h"
-#include "JQ/Managers/Manager_Save.h"
+#include "Content/GameStart.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Settings.h"
-#include "engine/i18n/Localization.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/window/SdlPlatform.h"
@@ -20,7 +16,6 @@ namespace app {
 namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
-constexpr const char* kLanguageKey = "Language";
 extern "C" void OnStopSignal(int) {
     g_stopRequested = 1;
 }
@@ -52,21 +47,10 @@ int Run(const AppOptions& options) {
     }
     engine::Application::SetDataDir(dataDir);
     engine::Application::SetHeadless(options.headless);
-    engine::Settings::LoadDefault();
-    // The save's key needs only the settings: it is derived while the configuration, the fonts
-    // and the scene load, and the save waits for it.
-    JQ::Manager_Save::PrepareKey();
     // The store opens in the data folder just set, on first use.
     engine::KeyValueStore::CloseOpened();
-    // The language choice lives in the store under its own key, apart from the save record.
-    engine::Localization::Get().SetPersistence(
-        {[] { return engine::KeyValueStore::Current().GetString(kLanguageKey); },
-         [](const std::string& code) {
-             engine::KeyValueStore::Current().SetString(kLanguageKey, code);
-             engine::KeyValueStore::Current().Save();
-         }});
-    engine::RandomStreams::SeedAll(options.seedGiven ? options.seed
-                                                     : static_cast<uint64_t>(std::random_device{}()));
+    Content::StartGameServices(options.seedGiven ? options.seed
+                                                 : static_cast<uint64_t>(std::random_device{}()));
 
     std::unique_ptr<engine::IPlatform> platform;
     if (!options.headless) {
@@ -81,8 +65,7 @@ int Run(const AppOptions& options) {
     int exitCode = 0;
     {
         engine::Runtime runtime;
-        Content::RegisterGameScenes(runtime);
-        runtime.LoadSceneImmediate(Content::LaunchScene);
+        Content::LaunchGame(runtime);
         for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
             if (g_stopRequested) break;
             platform->PumpEvents(runtime);

@@ -6,7 +6,9 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev clang-format-14
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  fonts-wqy-microhei
+  # Fonts: WenQuanYi for Latin, Cyrillic, Chinese and Korean, VL Gothic for Japanese, the Noto UI
+  # faces for Devanagari, Thai and Arabic (about 5 MB together), DejaVu where the others lack a sign.
+  fonts-wqy-microhei fonts-dejavu-core fonts-vlgothic fonts-noto-ui-core
   nlohmann-json3-dev
   libssl-dev openssl
   libsqlite3-dev sqlite3

@@ -11,6 +11,8 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/Format.h"
 
 namespace engine {
@@ -84,6 +86,7 @@ Localization& Localization::Get() {
     auto& p = Instance();
     if (!p) {
         p = std::make_unique<Localization>();
+        FontLibrary::SetLanguage(KnownLanguages()[0].code);
         p->LoadFromDirectory((fs::path(Application::AssetsDir()) / "i18n").string());
     }
     return *p;
@@ -93,24 +96,54 @@ void Localization::Reset() {
     Instance().reset();
 }
 
-const std::vector<LanguageInfo>& Localization::EnabledLanguages() {
+const std::vector<LanguageInfo>& Localization::KnownLanguages() {
     static const std::vector<LanguageInfo> languages = {
-        {"en", "English"},
-        {"zh-Hans", "Chinese(Simplified)"},
+        {"en", "English", false, true},
+        {"pt", "Portuguese"},
+        {"hi", "Hindi"},
+        {"id", "Indonesia"},
+        {"es", "Spanish"},
+        {"tl", "Tagalog"},
+        {"af", "Afrikaans"},
+        {"de", "German"},
+        {"fr", "French"},
+        {"zh-Hans", "Chinese(Simplified)", false, true},
+        {"zh-Hant", "Chinese(Traditional)"},
+        {"tr", "Turkish"},
+        {"ru", "Russian"},
+        {"vi", "Vietnamese"},
+        {"ja", "Japanese"},
+        {"ko", "Korean"},
+        {"ar", "Arabic", true},
+        {"th", "Thai"},
+        {"it", "Italian"},
     };
+    return languages;
+}
+
+const std::vector<LanguageInfo>& Localization::EnabledLanguages() {
+    static const std::vector<LanguageInfo> languages = [] {
+        std::vector<LanguageInfo> on;
+        for (const auto& l : KnownLanguages())
+            if (l.enabled) on.push_back(l);
+        return on;
+    }();
     return languages;
 }
 
 void Localization::LoadFromDirectory(const std::string& i18nDir) {
     _tables.clear();
-    for (const auto& lang : EnabledLanguages()) {
-        auto& table = _tables[lang.code];
+    for (const auto& lang : KnownLanguages()) {
         fs::path dir = fs::path(i18nDir) / lang.code;
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) {
-            Log::Warning("[Localization] No term tables for " + lang.code + " in " + i18nDir);
+            if (lang.enabled) {
+                _tables[lang.code];
+                Log::Warning("[Localization] No term tables for " + lang.code + " in " + i18nDir);
+            }
             continue;
         }
+        auto& table = _tables[lang.code];
         std::vector<fs::path> files;
         for (const auto& e : fs::directory_iterator(dir, ec))
             if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
@@ -159,18 +192,26 @@ std::vector<std::string> Localization::GetAllLanguages() const {
 }
 
 const std::string& Localization::CurrentLanguage() const {
-    return EnabledLanguages()[_current].name;
+    return KnownLanguages()[_current].name;
 }
 const std::string& Localization::CurrentLanguageCode() const {
-    return EnabledLanguages()[_current].code;
+    return KnownLanguages()[_current].code;
+}
+bool Localization::CurrentIsRightToLeft() const {
+    return KnownLanguages()[_current].rightToLeft;
+}
+
+void Localization::Select(size_t known) {
+    _current = known;
+    FontLibrary::SetLanguage(KnownLanguages()[known].code);
 }
 
 bool Localization::SetCurrentLanguage(std::string_view nameOrCode) {
-    const auto& langs = EnabledLanguages();
+    const auto& langs = KnownLanguages();
     for (size_t i = 0; i < langs.size(); ++i) {
-        if (langs[i].name != nameOrCode && langs[i].code != nameOrCode) continue;
+        if (!langs[i].enabled || (langs[i].name != nameOrCode && langs[i].code != nameOrCode)) continue;
         if (i == _current) return true;
-        _current = i;
+        Select(i);
         if (_persistence.set) _persistence.set(langs[i].code);
         Announce();
         return true;
@@ -185,17 +226,32 @@ void Localization::SetPersistence(Persistence persistence) {
     if (!_persistence.get) return;
     std::string stored = _persistence.get();
     if (stored.empty()) return;
-    const auto& langs = EnabledLanguages();
+    const auto& langs = KnownLanguages();
     for (size_t i = 0; i < langs.size(); ++i) {
-        if (langs[i].code != stored && langs[i].name != stored) continue;
+        if (!langs[i].enabled || (langs[i].code != stored && langs[i].name != stored)) continue;
         if (i != _current) {
-            _current = i;
+            Select(i);
             Announce();
         }
         return;
     }
     Log::Warning("[Localization] Stored language \"" + stored + "\" is not enabled; keeping " +
                  CurrentLanguage());
+}
+
+bool Localization::PreviewLanguage(std::string_view code) {
+    const auto& langs = KnownLanguages();
+    for (size_t i = 0; i < langs.size(); ++i) {
+        if (langs[i].code != code) continue;
+        if (i != _current) {
+            Select(i);
+            Announce();
+        }
+        return true;
+    }
+    Log::Warning("[Localization] Unknown language \"" + std::string(code) + "\"; keeping " +
+                 CurrentLanguage());
+    return false;
 }
 
 const Localization::TermTable* Localization::CurrentTable() const {
@@ -213,6 +269,12 @@ bool Localization::Translate(std::string_view key, std::string& out) const {
     auto it = table->find(key);
     if (it == table->end()) return false;
     out = it->second;
+    return true;
+}
+
+bool Localization::Translate(std::string_view key, std::string& out, bool fixRightToLeft) const {
+    if (!Translate(key, out)) return false;
+    if (fixRightToLeft && CurrentIsRightToLeft()) out = Bidi::FixRightToLeft(out);
     return true;
 }
 

@@ -14,13 +14,16 @@ namespace engine {
 struct LanguageInfo {
     std::string code;  // the folder under assets/i18n, e.g. "zh-Hans"
     std::string name;  // the name the language list shows, e.g. "Chinese(Simplified)"
+    bool rightToLeft = false;
+    bool enabled = false;  // offered to players; the others are prepared but not offered yet
 };
 
 // Term tables per language and the current language.
 //
 // Tables live in <i18nDir>/<code>/*.json, each a flat object of term key -> text; all files of
 // a language are merged in sorted file order and a key seen twice keeps its first text (with a
-// warning). The enabled languages are fixed and in a fixed order; the first is the default.
+// warning). The languages are fixed and in a fixed order; the enabled ones are offered to players
+// and the first is the default. Prepared languages load too, so tests can look at them.
 // The chosen language survives restarts through a persistence hook (a get/set pair of strings
 // holding the language code), which the key-value store provides.
 class Localization {
@@ -41,6 +44,8 @@ public:
     Localization(const Localization&) = delete;
     Localization& operator=(const Localization&) = delete;
 
+    // Every language the game knows, enabled or prepared, in the language list's order.
+    static const std::vector<LanguageInfo>& KnownLanguages();
     static const std::vector<LanguageInfo>& EnabledLanguages();
 
     // Replaces every table with the ones found under `i18nDir`. Problems are logged and the
@@ -55,11 +60,19 @@ public:
     // A change is stored through the hook and announced to the listeners.
     bool SetCurrentLanguage(std::string_view nameOrCode);
 
+    // Shows a prepared language that players cannot choose yet (tests and screenshots): nothing is
+    // stored, the listeners hear of it. False for a language the game does not know.
+    bool PreviewLanguage(std::string_view code);
+    bool CurrentIsRightToLeft() const;
+
     // Installs the hook and takes up the language it has stored, when it names an enabled one.
     void SetPersistence(Persistence persistence);
 
     // The current language's text for `key`; false (and `out` untouched) when it has none.
     bool Translate(std::string_view key, std::string& out) const;
+    // The same, readied for display when the current language reads right to left (see
+    // Bidi::FixRightToLeft: no line is broken, digits keep their order).
+    bool Translate(std::string_view key, std::string& out, bool fixRightToLeft) const;
     // The same, formatted with `args`; a text that does not fit its arguments is logged and
     // given unformatted.
     bool Translate(std::string_view key, std::span<const FormatArg> args, std::string& out) const;
@@ -74,9 +87,10 @@ public:
 private:
     const TermTable* CurrentTable() const;
     void Announce();
+    void Select(size_t known);
 
     std::map<std::string, TermTable, std::less<>> _tables;
-    size_t _current = 0;
+    size_t _current = 0;  // index into KnownLanguages()
     Persistence _persistence;
     std::map<int, Handler> _listeners;
     int _nextToken = 1;

@@ -153,28 +153,42 @@ SdlRenderBackend::Region SdlRenderBackend::TextRegion(const TextBlock& b) {
         it->second.lastUsed = _frame;
         return {it->second.texture, 0, 0, 1, 1, b.width, b.height};
     }
-    TTF_Font* font = FontLibrary::Get(b.pixelSize, b.style);
-    if (!font) {
+    TTF_Font* mainFont = FontLibrary::Get(b.pixelSize, b.style);
+    if (!mainFont) {
         WarnOnce("[Font] No font to draw texts with");
         return {};
     }
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, b.width, b.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) return {};
     SDL_FillRect(block, nullptr, 0);
+    // Every face sits on the main face's baseline.
+    const int baseline = TTF_FontAscent(mainFont);
     size_t start = 0;
     int line = 0;
     while (start <= b.text.size()) {
         size_t end = b.text.find('\n', start);
         if (end == std::string::npos) end = b.text.size();
         std::string text = b.text.substr(start, end - start);
-        if (!text.empty()) {
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                int x = b.align == 0 ? 0 : b.align == 1 ? (b.width - s->w) / 2 : b.width - s->w;
-                SDL_Rect dst{x, static_cast<int>(std::lround(line * b.lineAdvance)), s->w, s->h};
-                SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(s, nullptr, block, &dst);
-                SDL_FreeSurface(s);
+        std::vector<std::pair<SDL_Surface*, int>> pieces;  // surface, its top against the line's
+        int lineWidth = 0;
+        for (const FontRun& run : FontLibrary::Runs(text)) {
+            TTF_Font* font = FontLibrary::Get(run.face, b.pixelSize, b.style);
+            if (!font || run.text.empty()) continue;
+            FontLibrary::PrepareForRun(font, run);
+            if (SDL_Surface* s =
+                    TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                pieces.emplace_back(s, baseline - TTF_FontAscent(font));
+                lineWidth += s->w;
             }
+        }
+        int x = b.align == 0 ? 0 : b.align == 1 ? (b.width - lineWidth) / 2 : b.width - lineWidth;
+        const int top = static_cast<int>(std::lround(line * b.lineAdvance));
+        for (auto& [s, dy] : pieces) {
+            SDL_Rect dst{x, top + dy, s->w, s->h};
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(s, nullptr, block, &dst);
+            x += s->w;
+            SDL_FreeSurface(s);
         }
         ++line;
         start = end + 1;

@@ -3,36 +3,75 @@
 #include <algorithm>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/text/Bidi.h"
+#include "engine/text/UnicodeScript.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
 
-// Pieces between break opportunities; spaces are pieces of their own.
+bool IsThai(char32_t c) {
+    return c >= 0xE00 && c <= 0xE7F;
+}
+
+// Characters a line never starts with: closing marks, small kana, iteration and length marks.
+bool NoBreakBefore(char32_t c) {
+    static const std::u32string_view closing =
+        U")]},.!?:;%"
+        U"\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1A\uFF1B\uFF09\uFF3D\uFF5D\u300D\u300F\u3011\u3009"
+        U"\u300B\u3015\u3017\u3019\u301F\u30FC\u3005\u309D\u309E\u30FD\u30FE\u30FB\u301C\uFF5E\u2026\u00BB"
+        U"\u201D\u2019\u0E46\u0E2F";
+    static const std::u32string_view small =
+        U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E"
+        U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE"
+        U"\u30F5\u30F6";
+    return closing.find(c) != std::u32string_view::npos || small.find(c) != std::u32string_view::npos;
+}
+
+// Characters a line never ends with: opening marks.
+bool NoBreakAfter(char32_t c) {
+    static const std::u32string_view opening =
+        U"([{\u300C\u300E\uFF08\uFF3B\uFF5B\u3010\u3008\u300A\u3014\u3016\u3018\u301D\u00AB\u201C\u2018";
+    return opening.find(c) != std::u32string_view::npos;
+}
+
+// Thai has no spaces between words: a line may break between clusters, never inside one. A
+// cluster is a consonant with its marks, a leading vowel with the consonant after it, and the
+// vowels that follow it.
+bool ThaiClusterBoundary(char32_t before, char32_t c) {
+    if (c == 0xE30 || c == 0xE32 || c == 0xE33 || c == 0xE45) return false;
+    if (before >= 0xE40 && before <= 0xE44) return false;
+    return true;
+}
+
+// Whether a line may break between para[i - 1] and para[i] (spaces aside).
+bool CanBreakBefore(const std::u32string& para, size_t i) {
+    char32_t before = para[i - 1], c = para[i];
+    if (UnicodeScript::IsMark(c) || UnicodeScript::IsBidiControl(before)) return false;
+    if (NoBreakBefore(c) || NoBreakAfter(before)) return false;
+    if (Utf8::IsWide(before) || Utf8::IsWide(c)) return true;
+    if (IsThai(before) || IsThai(c)) return ThaiClusterBoundary(before, c);
+    return false;
+}
+
+// Pieces between break opportunities; spaces are pieces of their own. Latin, Cyrillic,
+// Devanagari and Arabic words are never cut; CJK breaks between characters, Thai between
+// clusters.
 std::vector<std::u32string> Pieces(const std::u32string& para) {
     std::vector<std::u32string> out;
     std::u32string cur;
     auto flush = [&] {
         if (!cur.empty()) out.push_back(std::move(cur)), cur.clear();
     };
-    for (char32_t c : para) {
+    for (size_t i = 0; i < para.size(); ++i) {
+        char32_t c = para[i];
         if (c == ' ' || c == '\t') {
             flush();
             out.push_back(std::u32string(1, ' '));
-        } else if (Utf8::IsWide(c)) {
-            // Closing punctuation stays with the character before it.
-            bool closing = c == 0x3001 || c == 0x3002 || c == 0xFF0C || c == 0xFF01 || c == 0xFF1F ||
-                           c == 0xFF1A || c == 0xFF1B || c == 0x300D || c == 0xFF09;
-            if (closing && !out.empty() && cur.empty()) {
-                out.back().push_back(c);
-                continue;
-            }
-            flush();
-            cur.push_back(c);
-            flush();
-        } else {
-            cur.push_back(c);
+            continue;
         }
+        if (!cur.empty() && CanBreakBefore(para, i)) flush();
+        cur.push_back(c);
     }
     flush();
     return out;
@@ -94,21 +133,15 @@ TextLayoutResult TextLayout::Layout(std::string_view text, int fontSize, int sty
             r.lines.push_back({s, width(s)});
             continue;
         }
-        // Emits all but the last run of a word wider than the line; returns that last run.
-        auto splitLong = [&](const std::u32string& word) {
-            std::string part;
-            for (char32_t c : word) {
-                std::string next = part;
-                Utf8::Append(next, c);
-                if (!part.empty() && width(next) > wrapWidth) {
-                    emit(part);
-                    part.clear();
-                    Utf8::Append(part, c);
-                } else {
-                    part = std::move(next);
-                }
-            }
-            return part;
+        // A right-to-left paragraph keeps its direction on every line it wraps onto.
+        const bool rightToLeft = Bidi::IsRightToLeft(para);
+        std::string mark;
+        Utf8::Append(mark, Bidi::RightToLeftMark);
+        const size_t firstLine = r.lines.size();
+        auto emitLine = [&](std::string line) {
+            if (rightToLeft && r.lines.size() > firstLine && line.compare(0, mark.size(), mark) != 0)
+                line = mark + line;
+            emit(std::move(line));
         };
         std::string line;
         for (auto& piece32 : Pieces(para)) {
@@ -120,13 +153,14 @@ TextLayoutResult TextLayout::Layout(std::string_view text, int fontSize, int sty
                 continue;
             }
             if (!line.empty()) {
-                emit(line);
+                emitLine(line);
                 line.clear();
                 if (piece == " ") continue;
             }
-            line = width(piece) <= wrapWidth ? piece : splitLong(piece32);
+            // A word wider than the line stays whole and overflows it.
+            line = piece;
         }
-        emit(line);
+        emitLine(line);
     }
     for (auto& l : r.lines) r.width = std::max(r.width, l.width);
     r.height = r.lineHeight * static_cast<float>(r.lines.size());

@@ -39,7 +39,7 @@ void BuildCurrency(SceneObject& obj, JQ::CurrencyType type) {
     AddImage(&obj, "Icon", At({20, 0}, {48, 48}, {0, 0.5f}), {.sprite = name});
     engine::Text* amount = AddText(&obj, "Amount", Fill(45, 0, 45, 0), {.size = 24, .wrap = false});
     ButtonParts add =
-        AddButton(&obj, "AddBtn", At({-20, 0}, {40, 40}, {1, 0.5f}),
+        AddButton(&obj, "Btn_Add_" + name, At({-20, 0}, {40, 40}, {1, 0.5f}),
                   {.sprite = "Ui_btn_green_small", .text = "+", .labelSize = 28, .outline = false});
 
     auto* counter = obj.AddComponent<JQ::UICurrency>();

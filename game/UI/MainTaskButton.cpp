@@ -11,6 +11,7 @@
 #include "JQ/SpecData/MainTaskMessage.h"
 #include "JQ/SpecData/MakeMoney.h"
 #include "JQ/SpecData/SpecData.h"
+#include "UI/MainTaskClaim.h"
 #include "engine/i18n/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -105,43 +106,13 @@ void MainTaskButton::Init() {
 void MainTaskButton::OnClick() {
     Manager_UI::PlayEffect("Button");
     Manager_UI* ui = Managers::Get<Manager_UI>();
-    Manager_Save* save = ui ? ui->SaveMgr.Get() : nullptr;
-    if (!save || !ui->DataMg || save->Save.MainTaskIndex >= MainTaskCount(ui) || !save->Save.MainTaskSaveData)
-        return;
-    std::optional<MainTaskMessage> message = ui->DataMg->GetMainTaskMessage(save->Save.MainTaskSaveData->Id);
-    if (!message || save->Save.MainTaskSaveData->Value < message->Value) return;
-    // The gold of the frontier before the claim moves anything on.
-    const MakeMoney* money = ui->DataMg->GetMakeMoney(save->Save.LastChapterIndex, save->Save.LastLevelIndex);
-    save->MainTaskCompleted(*message);
-    RewardData gold{CurrencyType::Gold, money ? money->MainTaskReward : 0};
-    ui->ClaimRward({gold}, false);
-
+    if (!ui) return;
+    std::optional<RewardData> gold = MainTaskClaim::Claim(*ui);
+    if (!gold) return;
     engine::Ref<MainTaskButton> self(this);
-    auto fly = [self] {
-        MainTaskButton* b = self.Get();
-        Manager_UI* hub = Managers::Get<Manager_UI>();
-        if (!b || !hub) return;
-        FlyStyle style;
-        style.Start = b->GetSceneObject()->GetTransform().Position();
-        if (engine::SceneObject* to = b->goldTra.Get()) style.End = to->GetTransform().Position();
-        if (hub->AtlasMg)
-            if (const engine::Sprite* s = hub->AtlasMg->GetSprite("Gold")) style.Sprite = *s;
-        style.OnSingleCompleted = [] {
-            if (auto* bus = Managers::Get<Manager_Signal>())
-                bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
-        };
-        style.OnCompleted = [self] {
-            if (MainTaskButton* again = self.Get()) again->Init();
-        };
-        hub->Fly(&style);
-    };
-    RewardUIMessage message2;
-    message2.Tile = Expansion::TermText("Popup_Name_Reward");
-    message2.ClaimTitle = Expansion::TermText("Button_Name_Ok");
-    message2.Datas = {gold};
-    message2.ClaimCallBack = fly;
-    message2.CloseCallBack = fly;
-    ui->ShowReward(message2);
+    MainTaskClaim::ShowReward(*ui, *gold, GetSceneObject()->GetTransform().Position(), goldTra.Get(), [self] {
+        if (MainTaskButton* b = self.Get()) b->Init();
+    });
 }
 
 }  // namespace JQ

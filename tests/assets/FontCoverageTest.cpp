@@ -1,27 +1,69 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 
+#include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/text/UnicodeScript.h"
 #include "engine/text/Utf8.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
-// Every character a translation can show has a glyph in the game's font: no empty boxes in any
-// language the game offers.
+namespace {
+
+// Every language with term files, enabled or still being prepared, with its table.
+struct LanguageTerms {
+    std::string code;
+    const Localization::TermTable* terms;
+};
+
+std::vector<LanguageTerms> ShippedLanguages(const Localization& loc) {
+    std::vector<LanguageTerms> out;
+    for (const auto& lang : Localization::KnownLanguages())
+        if (fs::is_directory(fs::path(CASTLE_SOURCE_DIR) / "assets" / "i18n" / lang.code))
+            out.push_back({lang.code, loc.Terms(lang.code)});
+    return out;
+}
+
+// "{0}", "{1:0.#}": what a text is formatted with, counted.
+std::multiset<std::string> Placeholders(const std::string& text) {
+    static const std::regex item(R"(\{\d+(,-?\d+)?(:[^}]*)?\})");
+    std::multiset<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it)
+        out.insert(it->str());
+    return out;
+}
+
+std::string Report(const std::vector<std::string>& problems) {
+    std::string r;
+    for (size_t i = 0; i < problems.size() && i < 60; ++i) r += problems[i] + "\n";
+    if (problems.size() > 60) r += "... and " + std::to_string(problems.size() - 60) + " more\n";
+    return r;
+}
+
+}  // namespace
+
+// Every character a translation can show has a glyph in the face chosen for it in its language:
+// no empty boxes in any language the game offers or prepares.
 TEST(FontCoverage, EveryTermCharacterHasAGlyph) {
     ASSERT_TRUE(FontLibrary::Available()) << FontLibrary::FontPath();
-    // The shared words of the UI itself, checked even before translations exist.
     std::set<std::string> missing;
-    auto check = [&](const std::string& where, const std::string& text) {
+    auto check = [&](const std::string& where, const std::string& text, const std::string& language) {
         bool valid = true;
+        Script letter = Script::Common;
         for (char32_t c : Utf8::Decode(text, &valid)) {
-            if (c == '\n' || c == '\r' || c == '\t') continue;
-            if (!FontLibrary::HasGlyph(c)) {
+            if (c == '\n' || c == '\r' || c == '\t' || UnicodeScript::IsBidiControl(c) || c == 0x200C ||
+                c == 0x200D)
+                continue;
+            // A mark is drawn with the face of the letter it sits on.
+            Script script = UnicodeScript::Of(c);
+            if (script == Script::Inherited) script = letter;
+            letter = script;
+            if (FontLibrary::FaceFor(c, script, language) < 0) {
                 std::string ch;
                 Utf8::Append(ch, c);
                 missing.insert(where + ": U+" + std::to_string(static_cast<uint32_t>(c)) + " '" + ch + "'");
@@ -29,29 +71,49 @@ TEST(FontCoverage, EveryTermCharacterHasAGlyph) {
         }
         if (!valid) missing.insert(where + ": malformed UTF-8");
     };
-    check("sample", "设置 Settings 設定 설정 せってい 0123456789 +-×%:/.,!?");
+    // The shared words of the UI itself, checked even before translations exist.
+    check("sample", "设置 Settings 設定 설정 せってい सेटिंग्स การตั้งค่า الإعدادات 0123456789 +-×%:/.,!?", "en");
 
-    fs::path root = fs::path(CASTLE_SOURCE_DIR) / "assets" / "i18n";
+    LogCapture log;
+    Localization loc;
+    loc.LoadFromDirectory(std::string(CASTLE_SOURCE_DIR) + "/assets/i18n");
     int terms = 0;
-    if (fs::exists(root)) {
-        std::vector<fs::path> files;
-        for (auto& e : fs::recursive_directory_iterator(root))
-            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (auto& f : files) {
-            std::ifstream in(f);
-            auto j = nlohmann::json::parse(in, nullptr, false);
-            ASSERT_FALSE(j.is_discarded()) << f << " is not valid JSON";
-            ASSERT_TRUE(j.is_object()) << f;
-            for (auto& [key, value] : j.items()) {
-                if (!value.is_string()) continue;
-                ++terms;
-                check(fs::relative(f, root).string() + " " + key, value.get<std::string>());
-            }
+    for (const auto& [code, table] : ShippedLanguages(loc)) {
+        ASSERT_TRUE(table) << code;
+        for (const auto& [key, text] : *table) {
+            ++terms;
+            check(code + " " + key, text, code);
         }
     }
     std::string report;
     for (auto& m : missing) report += m + "\n";
     EXPECT_TRUE(missing.empty()) << report;
     RecordProperty("terms", terms);
+}
+
+// Every language with term files has every English term, none empty, none that English lacks,
+// and each formatted with the same placeholders as in English.
+TEST(TermContent, EveryLanguageMatchesEnglish) {
+    LogCapture log;
+    Localization loc;
+    loc.LoadFromDirectory(std::string(CASTLE_SOURCE_DIR) + "/assets/i18n");
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+    const auto* english = loc.Terms("en");
+    ASSERT_TRUE(english && !english->empty());
+    for (const auto& [code, table] : ShippedLanguages(loc)) {
+        ASSERT_TRUE(table) << code;
+        std::vector<std::string> problems;
+        for (const auto& [key, text] : *english) {
+            auto it = table->find(key);
+            if (it == table->end() || it->second.empty()) {
+                problems.push_back(key + " is missing");
+                continue;
+            }
+            if (Placeholders(it->second) != Placeholders(text))
+                problems.push_back(key + " \"" + it->second + "\" is not formatted like \"" + text + "\"");
+        }
+        for (const auto& [key, text] : *table)
+            if (!english->count(key)) problems.push_back(key + " is not an English term");
+        EXPECT_TRUE(problems.empty()) << code << ":\n" << Report(problems);
+    }
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Content/GameScenes.h"
+#include "Content/GameStart.h"
 #include "JQ/Managers/NativeBridge/NativeBridge.h"
 #include "JQ/Managers/Scene/Manager_UI.h"
 #include "JQ/UI/IPopup.h"
@@ -13,15 +14,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
-#include "engine/core/Random.h"
-#include "engine/core/Settings.h"
-#include "engine/i18n/Localization.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace game::test {
 namespace {
-
-constexpr const char* LanguageKey = "Language";
 
 engine::Component* FindPopupIn(engine::SceneObject* o, JQ::PopupKey key) {
     if (!o) return nullptr;
@@ -44,18 +40,12 @@ GameTestWorld::GameTestWorld(GameTestOptions options)
     // The services as the game's start-up sets them, with the stand-ins of a test.
     engine::Application::SetHeadless(true);
     engine::Clock::Set(_clock);
+    for (const auto& [key, value] : options.storeEntries) _store->SetString(key, value);
     engine::KeyValueStore::Set(_store);
     auto audio = std::make_unique<engine::NullAudioBackend>();
     _audio = audio.get();
     engine::Audio::SetBackend(std::move(audio));
-    engine::Settings::LoadDefault();
-    engine::Localization::Get().SetPersistence(
-        {[] { return engine::KeyValueStore::Current().GetString(LanguageKey); },
-         [](const std::string& code) {
-             engine::KeyValueStore::Current().SetString(LanguageKey, code);
-             engine::KeyValueStore::Current().Save();
-         }});
-    engine::RandomStreams::SeedAll(options.seed);
+    Content::StartGameServices(options.seed);
 
     _runtime = std::make_unique<engine::Runtime>();
     _input = std::make_unique<engine::ScriptedInput>(*_runtime, options.touch);
@@ -79,8 +69,7 @@ GameTestWorld::~GameTestWorld() {
 void GameTestWorld::Boot() {
     if (_booted) throw std::logic_error("GameTestWorld::Boot runs once");
     _booted = true;
-    Content::RegisterGameScenes(*_runtime);
-    _runtime->LoadSceneImmediate(Content::LaunchScene);
+    Content::LaunchGame(*_runtime);
     // The root hands the bridge its host on its first frame; it gets ours.
     JQ::NativeBridge::Instance()->host = _host;
     if (auto* ui = JQ::Managers::Get<JQ::Manager_UI>()) ui->adProvider = _ads;

@@ -10,9 +10,8 @@ namespace Expansion {
 std::map<int32_t, TermTextInfo> _termTextMap;
 
 std::string TermTextArgs(std::string_view key, std::span<const engine::FormatArg> args) {
-    // Right-to-left shaping would go here once a right-to-left language is enabled.
     std::string text;
-    if (!engine::Localization::Get().Translate(key, text) || text.empty()) return std::string(key);
+    if (!engine::Localization::Get().Translate(key, text, true) || text.empty()) return std::string(key);
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {

@@ -5,7 +5,9 @@
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Managers.h"
+#include "JQ/Managers/Scene/Manager_Popup.h"
 #include "JQ/Managers/Scene/Manager_UI.h"
+#include "UI/Popup_CurrencyAdd.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -75,7 +77,9 @@ void UICurrency::OnSignal_EnergyTime(const Signal_EnergyTime& signal) {
 
 void UICurrency::OnClick_Add() {
     Manager_UI::PlayEffect("Button");
-    // The top-up dialog (Popup_CurrencyAdd, initialised with currencyType) opens here once it exists.
+    auto* popups = Managers::Get<Manager_Popup>();
+    if (!popups) return;
+    popups->Show<Popup_CurrencyAdd>(PopupKey::Popup_CurrencyAdd)->Init(currencyType);
 }
 
 }  // namespace JQ

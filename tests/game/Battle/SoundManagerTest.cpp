@@ -10,6 +10,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/scene/Runtime.h"
 #include "game/JQ/Managers/SaveFixture.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 using engine::AudioEventKind;
@@ -153,35 +154,20 @@ TEST_F(SoundManagerTest, WithoutInitTheFirstFrameStillStartsMusicAndReportsTheMi
     EXPECT_EQ(Backend().EventsOf(AudioEventKind::Play).size(), 1u);
 }
 
-class SoundWiringTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Managers::RemoveAll();
-        engine::Audio::Reset();
-    }
-    void TearDown() override {
-        Managers::RemoveAll();
-        engine::Audio::Reset();
-        engine::AudioClipLibrary::Reset();
-    }
-};
-
-TEST_F(SoundWiringTest, RootInitialisesItsSoundManagerWithTheSaveAndMainPlaysThroughSceneLoads) {
+TEST(SoundWiringTest, RootInitialisesItsSoundManagerWithTheSaveAndMainPlaysThroughSceneLoads) {
     engine::LogCapture log;
-    engine::Runtime rt;
-    Content::RegisterGameScenes(rt);
-    rt.LoadSceneImmediate(Content::LaunchScene);
-    auto* root = rt.FindComponent<JQ_Inspector>();
+    game::test::GameTestWorld world;
+    world.Boot();
+    auto* root = world.Runtime().FindComponent<JQ_Inspector>();
     ASSERT_NE(root, nullptr);
     SoundManager* sm = root->soundManager.Get();
     ASSERT_NE(sm, nullptr);
     EXPECT_EQ(SoundManager::Instance.Get(), sm);
     EXPECT_EQ(sm->manager_Save, Managers::Get<Manager_Save>());
-    rt.Step();
-    rt.LoadScene(Content::MainScene);
-    rt.Step();
+    ASSERT_TRUE(world.WaitUntil([&] { return world.Runtime().ActiveSceneName() == Content::MainScene; },
+                                "the home scene", 10));
     ASSERT_TRUE(root->soundManager);
-    auto& backend = dynamic_cast<NullAudioBackend&>(engine::Audio::Backend());
+    NullAudioBackend& backend = world.Audio();
     auto plays = backend.EventsOf(AudioEventKind::Play);
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].clip, "Main");

@@ -6,6 +6,7 @@
 #include "JQ/Managers/Manager_Signal.h"
 #include "JQ/Managers/Managers.h"
 #include "engine/core/Log.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 using engine::LogCapture;
@@ -40,27 +41,22 @@ public:
 
 class RootTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Managers::RemoveAll();
-        g_steps.clear();
-    }
-    void TearDown() override { Managers::RemoveAll(); }
+    void SetUp() override { g_steps.clear(); }
 };
 
 TEST_F(RootTest, BuildsManagersInTableOrderWithTheBusSixthInLine) {
-    engine::Runtime rt;
-    Content::RegisterGameScenes(rt);
-    rt.LoadSceneImmediate(Content::LaunchScene);
-    auto* root = rt.FindComponent<JQ_Inspector>();
+    game::test::GameTestWorld world;
+    world.Boot();
+    auto* root = world.Runtime().FindComponent<JQ_Inspector>();
     ASSERT_NE(root, nullptr);
     const auto& list = root->GetManagers();
     // Parameter (3) comes before the bus (6) although the bus is built first.
     auto pos = [&](IManager* m) { return std::find(list.begin(), list.end(), m) - list.begin(); };
     EXPECT_LT(pos(Managers::Get<Manager_Parameter>()), pos(Managers::Get<Manager_Signal>()));
     EXPECT_TRUE(root->GetSceneObject()->SurvivesSceneLoad());
-    rt.LoadScene(Content::MainScene);
-    rt.Step();
-    EXPECT_NE(rt.FindComponent<JQ_Inspector>(), nullptr);
+    ASSERT_TRUE(world.WaitUntil([&] { return world.Runtime().ActiveSceneName() == Content::MainScene; },
+                                "the home scene", 10));
+    EXPECT_NE(world.Runtime().FindComponent<JQ_Inspector>(), nullptr);
 }
 
 TEST_F(RootTest, WalksDriveEveryStepAndAFailureEndsOnlyThatWalk) {
@@ -68,20 +64,19 @@ TEST_F(RootTest, WalksDriveEveryStepAndAFailureEndsOnlyThatWalk) {
     ProbeManager probe;
     Managers::Add(&probe);
     {
-        engine::Runtime rt;
-        Content::RegisterGameScenes(rt);
-        rt.LoadSceneImmediate(Content::LaunchScene);
-        auto* root = rt.FindComponent<JQ_Inspector>();
+        game::test::GameTestWorld world;
+        world.Boot();
+        auto* root = world.Runtime().FindComponent<JQ_Inspector>();
         EXPECT_EQ(root->GetManagers().front(), &probe);
         EXPECT_TRUE(probe.sawSignalAtAwake);
-        rt.Step();
+        ASSERT_TRUE(world.WaitUntil([&] { return probe.updates > 0; }, "the first update walk"));
         probe.failUpdate = true;
-        rt.Step();
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "update failed"));
+        ASSERT_TRUE(world.WaitUntil([&] { return log.Contains(LogLevel::Error, "update failed"); },
+                                    "the failing update"));
         probe.failUpdate = false;
-        rt.Step();
-        EXPECT_EQ(probe.updates, 3);
-        rt.Quit();
+        const int failedAt = probe.updates;
+        // The walk after the failing one reaches the probe again.
+        EXPECT_TRUE(world.WaitUntil([&] { return probe.updates > failedAt; }, "an update after the failure"));
     }
     EXPECT_EQ(g_steps, (std::vector<std::string>{"awake", "start", "quit", "destroy"}));
     // The root's own managers are gone with it; the registry no longer points at them.
@@ -94,13 +89,12 @@ TEST_F(RootTest, FailedFirstFrameWalkStopsAtTheFailingManager) {
     ProbeManager probe;
     probe.failStart = true;
     Managers::Add(&probe);
-    engine::Runtime rt;
-    Content::RegisterGameScenes(rt);
-    rt.LoadSceneImmediate(Content::LaunchScene);
-    rt.Step();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "start failed"));
-    rt.Step();  // later frames still update
-    EXPECT_EQ(probe.updates, 2);
+    game::test::GameTestWorld world;
+    world.Boot();
+    ASSERT_TRUE(
+        world.WaitUntil([&] { return log.Contains(LogLevel::Error, "start failed"); }, "the failed start"));
+    EXPECT_EQ(probe.updates, 1);  // the frame whose start walk failed still updates it
+    EXPECT_TRUE(world.WaitUntil([&] { return probe.updates > 1; }, "the updates of later frames"));
 }
 
 }  // namespace

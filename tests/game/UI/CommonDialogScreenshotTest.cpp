@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "Content/GameScenes.h"
 #include "JQ/Expansion/Expansion_Term.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_Popup.h"
@@ -15,7 +14,8 @@
 #include "engine/i18n/Localization.h"
 #include "engine/scene/Runtime.h"
 #include "engine/window/SdlPlatform.h"
-#include "tests/engine/ui/UiTestWorld.h"
+#include "tests/engine/core/TempFolder.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 
@@ -47,26 +47,22 @@ int Count(SDL_Surface* s, int x0, int y0, int x1, int y1, F test) {
 }  // namespace
 
 // The yes/no dialog as the player sees it, in both languages. CASTLE_KEEP_SCREENSHOT keeps the
-// pictures in the temp folder for a look.
+// pictures in their temp folder for a look.
 TEST(CommonDialogScreenshot, MessageDialogIsLegibleInBothLanguages) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::test::TempFolder folder("castle-popup-common", "CASTLE_KEEP_SCREENSHOT");
     for (const char* language : {"en", "zh-Hans"}) {
         SCOPED_TRACE(language);
-        std::string file = (std::filesystem::temp_directory_path() /
-                            (std::string("castle_popup_common_") + language + ".png"))
-                               .string();
+        std::string file = folder.File(std::string("popup_common_") + language + ".png");
         {
             engine::WindowOptions opts;
             opts.vsync = false;
             opts.paceFrames = false;
             auto platform = engine::CreateSdlPlatform(opts);
             ASSERT_TRUE(platform);
-            Managers::RemoveAll();
-            engine::Localization::Reset();
             engine::Localization::Get().SetCurrentLanguage(language);
-            engine::test::UiTestWorld w;
-            Content::RegisterGameScenes(w.runtime);
-            w.runtime.LoadSceneImmediate(Content::LaunchScene);
+            game::test::GameTestWorld w;
+            w.Boot();
             auto* dialog = Managers::Get<Manager_Popup>()->Show<Popup_Common>(PopupKey::Popup_Common);
             bool zh = std::string(language) == "zh-Hans";
             dialog->Init({Expansion::TermText("Popup_Name_Common"),
@@ -75,10 +71,9 @@ TEST(CommonDialogScreenshot, MessageDialogIsLegibleInBothLanguages) {
                           Expansion::TermText("Button_Name_Cancel"),
                           {},
                           {}});
-            for (int i = 0; i < 30; ++i) w.runtime.Step();
-            platform->Present(w.runtime);
+            ASSERT_TRUE(w.WaitUntilShown(PopupKey::Popup_Common));
+            platform->Present(w.Runtime());
             ASSERT_TRUE(platform->SaveScreenshot(file));
-            Managers::RemoveAll();
         }
         SDL_Surface* s = IMG_Load(file.c_str());
         ASSERT_NE(s, nullptr);
@@ -99,7 +94,5 @@ TEST(CommonDialogScreenshot, MessageDialogIsLegibleInBothLanguages) {
         EXPECT_GT(Count(s, 697, 185, 937, 265, white), 100);  // yes
         EXPECT_GT(Count(s, 397, 185, 637, 265, white), 100);  // no
         SDL_FreeSurface(s);
-        if (!std::getenv("CASTLE_KEEP_SCREENSHOT")) std::filesystem::remove(file);
     }
-    engine::Localization::Reset();
 }

@@ -41,14 +41,14 @@ protected:
     // Holds the pointer on one object, then drags it onto another and lets go there.
     void LongDrag(const std::string& from, engine::Vector2 to) {
         engine::Vector2 start = engine::ScriptedInput::ScreenCentre(Find(from));
-        input.Press(start);
+        Input().Press(start);
         Seconds(0.2);
         for (int i = 1; i <= 6; ++i) {
-            input.MoveTo(engine::Vector2::Lerp(start, to, i / 6.0f));
-            input.Step();
+            Input().MoveTo(engine::Vector2::Lerp(start, to, i / 6.0f));
+            Input().Step();
         }
-        input.Release(to);
-        input.Step(2);
+        Input().Release(to);
+        Input().Step(2);
     }
     void Unlock(const std::string& roleId) { save->GetRoleSaveData(roleId)->isUnLocked = true; }
 };
@@ -87,10 +87,10 @@ TEST_F(RoadPopupsTest, MapPagesBetweenReachedChaptersAndOpensOnlyPlayableLevels)
 
     // A level past the frontier answers with nothing but the sound; the frontier opens its preview.
     map->levelItems[5]->OnClick();
-    input.Step();
+    Input().Step();
     EXPECT_FALSE(Shown(PopupKey::Popup_LevelReady));
     map->levelItems[4]->OnClick();
-    input.Step();
+    Input().Step();
     ASSERT_TRUE(Shown(PopupKey::Popup_LevelReady));
     EXPECT_EQ(popups->Show<Popup_LevelReady>(PopupKey::Popup_LevelReady)->levelTxt->GetText(), "3-5");
 }
@@ -171,7 +171,7 @@ TEST_F(RoadPopupsTest, FightSpendsTheEntryAndLoadsTheBattle) {
     EXPECT_EQ(Record().CurrentLevelIndex, 2);
     EXPECT_TRUE(Shown(PopupKey::Popup_Loading));
     EXPECT_FALSE(Shown(PopupKey::Popup_Level) || Shown(PopupKey::Popup_LevelReady));
-    input.Step(2);
+    Input().Step(2);
     EXPECT_EQ(rt().ActiveSceneName(), Content::GameScene);
 }
 
@@ -227,7 +227,7 @@ TEST_F(RoadPopupsTest, ASweepOfNothingIsRefused) {
     EXPECT_EQ(preview->countTxt->GetText(), "0");
     const int64_t gold = Gold();
     preview->OnClick_Sweep();
-    input.Step();
+    Input().Step();
     EXPECT_EQ(FloatText(), "Not enough energy");
     EXPECT_EQ(Energy(), 3);
     EXPECT_EQ(Gold(), gold);
@@ -269,8 +269,8 @@ TEST_F(RoadPopupsTest, SquadSlotsByTapAndDrag) {
     auto slotCentre = [&](int i) {
         return engine::ScriptedInput::ScreenCentre(squad->UIItems[i]->GetSceneObject());
     };
-    input.Tap(engine::ScriptedInput::ScreenCentre(cellOf("defender")));
-    input.Step();
+    Input().Tap(engine::ScriptedInput::ScreenCentre(cellOf("defender")));
+    Input().Step();
     EXPECT_EQ(squad->selectedRoles, (Ids{"archer"}));
     LongDrag("Cell_defender", slotCentre(3));
     EXPECT_EQ(squad->selectedRoles, (Ids{"archer", "", "", "defender"}));
@@ -285,8 +285,8 @@ TEST_F(RoadPopupsTest, SquadSlotsByTapAndDrag) {
     LongDrag("Cell_archer", {40, 40});
     EXPECT_EQ(squad->selectedRoles, (Ids{"warrior", "", "", "defender"}));
     // Tapping a filled slot empties it.
-    input.Tap(slotCentre(0));
-    input.Step();
+    Input().Tap(slotCentre(0));
+    Input().Step();
     EXPECT_EQ(squad->selectedRoles, (Ids{"", "", "", "defender"}));
 
     ASSERT_TRUE(Press("Btn_Ok"));

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Content/GameScenes.h"
-#include "JQ/Constants/GameSettings.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_FloatText.h"
@@ -15,87 +14,61 @@
 #include "JQ/UI/UIItem.h"
 #include "UI/UIMain.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/core/Settings.h"
-#include "engine/i18n/Localization.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Screen.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/text/DateTime.h"
-#include "engine/tween/Tweens.h"
-#include "tests/engine/ui/UiTestWorld.h"
+#include "tests/game/GameTestWorld.h"
 
 namespace JQ::testing {
 
-// The real game from the start-up scene: the root with its managers over an in-memory store and
-// a manual clock, and scripted input. Set the save up in a test's body, then EnterHome().
+// The home screens over the game test world: the real game from the start-up scene, over an
+// in-memory store, a manual clock that moves only when a test moves it, and scripted input.
+// Set the save up in a test's body, then EnterHome().
 class RoadWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        Managers::RemoveAll();
-        engine::Localization::Reset();
-        clock = std::make_shared<engine::ManualClock>(engine::DateTime(2026, 3, 14, 7, 0, 0).Ticks(), 0);
-        engine::Clock::Set(clock);
-        store = std::make_shared<engine::MemoryKeyValueStore>();
-        engine::KeyValueStore::Set(store);
-        engine::RandomStreams::SeedAll(7);
+        game = std::make_unique<game::test::GameTestWorld>(
+            game::test::GameTestOptions{.seed = 7,
+                                        .utcTicks = engine::DateTime(2026, 3, 14, 7, 0, 0).Ticks(),
+                                        .offsetTicks = 0,
+                                        .clockFollowsFrames = false});
         engine::Screen::SetSize(1334, 750);  // the window of the design size
-        Content::RegisterGameScenes(rt());
-        rt().LoadSceneImmediate(Content::LaunchScene);
+        clock = &game->Clock();
+        store = &game->Store();
+        game->Boot();
         save = Managers::Get<Manager_Save>();
         ui = Managers::Get<Manager_UI>();
         popups = Managers::Get<Manager_Popup>();
         ASSERT_TRUE(save && ui && popups);
     }
-    void TearDown() override {
-        engine::Tweens::KillAll();
-        rt().Quit();
-        Managers::RemoveAll();
-        engine::KeyValueStore::Reset();
-        engine::Clock::Reset();
-        engine::Localization::Reset();
-        engine::Settings::Reset();
-    }
+    void TearDown() override { game.reset(); }
 
-    engine::Runtime& rt() { return world.runtime; }
+    engine::Runtime& rt() { return game->Runtime(); }
+    engine::ScriptedInput& Input() { return game->Input(); }
     Save& Record() { return save->Save; }
     void Frontier(int chapter, int level) {
         Record().LastChapterIndex = chapter;
         Record().LastLevelIndex = level;
     }
-    void Seconds(double s) { input.Step(static_cast<int>(s * 60 + 0.5)); }
+    void Seconds(double s) { game->Seconds(s); }
     bool WaitUntil(const std::function<bool()>& done, double maxSeconds = 10) {
-        for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
-            if (done()) return true;
-            input.Step(1);
-        }
-        return done();
+        return game->WaitUntil(done, "the home screen's condition", maxSeconds);
     }
-    // Loads the home scene straight away and lets its entry step run.
+    // Loads the home scene straight away, skipping the loading screen, and waits for it.
     UIMain* EnterHome() {
         rt().LoadScene(Content::MainScene);
-        input.Step(3);
+        WaitUntil(
+            [this] { return rt().ActiveSceneName() == Content::MainScene && rt().FindComponent<UIMain>(); });
         home = rt().FindComponent<UIMain>();
+        Seconds(0.05);  // a moment on it: its entry step sets it up once the loading is over
         return home;
     }
-    bool Press(const std::string& name) {
-        bool ok = input.PressButton(name);
-        input.Step(1);
-        return ok;
-    }
+    bool Press(const std::string& name) { return game->PressButton(name); }
     bool Shown(PopupKey key) const { return popups->IsShown(key); }
-    // Waits out the show animation of a popup.
-    bool WaitShown(PopupKey key) {
-        bool ok = WaitUntil([&] { return Shown(key); }, 2);
-        Seconds(0.5);
-        return ok;
-    }
-    bool WaitHidden(PopupKey key) {
-        bool ok = WaitUntil([&] { return !Shown(key); }, 2);
-        Seconds(0.5);
-        return ok;
-    }
+    // Shown and past its show animation.
+    bool WaitShown(PopupKey key) { return game->WaitUntilShown(key); }
+    bool WaitHidden(PopupKey key) { return game->WaitUntilHidden(key); }
     std::string FloatText() const {
         auto* f = Managers::Get<Manager_FloatText>();
         engine::SceneObject* o = f ? f->Current() : nullptr;
@@ -109,10 +82,9 @@ protected:
         return engine::ScriptedInput::FindActive(rt(), name);
     }
 
-    engine::test::UiTestWorld world;
-    engine::ScriptedInput input{world.runtime};
-    std::shared_ptr<engine::ManualClock> clock;
-    std::shared_ptr<engine::MemoryKeyValueStore> store;
+    std::unique_ptr<game::test::GameTestWorld> game;
+    engine::ManualClock* clock = nullptr;
+    engine::MemoryKeyValueStore* store = nullptr;
     Manager_Save* save = nullptr;
     Manager_UI* ui = nullptr;
     Manager_Popup* popups = nullptr;

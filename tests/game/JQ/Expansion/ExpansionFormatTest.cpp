@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/crypto/Base64.h"
 #include "engine/i18n/Localization.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/FormatError.h"
+#include "engine/text/Utf8.h"
 
 using namespace JQ;
 using engine::LogCapture;
@@ -109,6 +111,10 @@ protected:
         std::ofstream(_dir / "i18n/en/t.json") << R"({"Level": "Level {0}", "Two": "a\\nb", "Bad": "Lv {1}",
             "Empty": "", "Gold": "{0:0.#} gold"})";
         std::ofstream(_dir / "i18n/zh-Hans/t.json") << R"({"Level": "第{0}关"})";
+        fs::create_directories(_dir / "i18n/ar");
+        std::ofstream(_dir / "i18n/ar/t.json") << R"({"Gold": "اجمع {0} ذهب", "Sum": "{0} ذهب",
+            "Lines": "المستوى {0}\\nالفصل {1}", "Ok": "اضغط OK للمتابعة", "Atk": "الهجوم +{0}%",
+            "Level": "المستوى {0}"})";
         _previousAssets = engine::Application::AssetsDir();
         engine::Application::SetAssetsDir(_dir.string());
         engine::Localization::Reset();
@@ -169,6 +175,42 @@ TEST_F(TermTextTest, BoundWidgetsFollowTheLanguage) {
     EXPECT_EQ(kept->text, "第6关");
     EXPECT_EQ(kept->sets, 3);
     EXPECT_EQ(Expansion::_termTextMap.size(), 1u);
+}
+
+// Arabic reads right to left; the numbers and Latin words inside it left to right. The text keeps
+// reading order (the renderer shapes each run in its direction): every line opens with a
+// right-to-left mark, digits are never reversed, and placeholders survive to be formatted.
+TEST_F(TermTextTest, ArabicIsReadiedForRightToLeftWithNumbersKept) {
+    ASSERT_TRUE(engine::Localization::Get().PreviewLanguage("ar"));
+    const std::string rlm = "\u200F";
+    struct Row {
+        std::string text;                                 // TermText's result
+        std::vector<std::pair<std::string, bool>> drawn;  // runs left to right: text, right to left
+    };
+    const std::vector<Row> rows = {
+        {Expansion::TermText("Gold", 250), {{" ذهب", true}, {"250", false}, {"اجمع ", true}}},
+        {Expansion::TermText("Sum", "+1500"), {{" ذهب", true}, {"+1500", false}}},
+        {Expansion::TermText("Atk", 15), {{"+15%", false}, {"الهجوم ", true}}},
+        {Expansion::TermText("Ok"), {{" للمتابعة", true}, {"OK", false}, {"اضغط ", true}}},
+    };
+    EXPECT_EQ(rows[0].text, rlm + "اجمع 250 ذهب");
+    EXPECT_EQ(rows[1].text, rlm + "+1500 ذهب");
+    EXPECT_EQ(Expansion::TermText("Level"), rlm + "المستوى {0}");
+    for (const auto& row : rows) {
+        std::u32string line = engine::Utf8::Decode(row.text);
+        std::vector<std::pair<std::string, bool>> drawn;
+        for (const auto& run : engine::Bidi::VisualRuns(line)) {
+            std::u32string part = line.substr(run.begin, run.end - run.begin);
+            std::erase(part, engine::Bidi::RightToLeftMark);
+            if (!part.empty()) drawn.emplace_back(engine::Utf8::Encode(part), run.rightToLeft);
+        }
+        EXPECT_EQ(drawn, row.drawn) << row.text;
+    }
+    // Every line of a two-line term opens with the mark, whatever its arguments.
+    EXPECT_EQ(Expansion::TermText("Lines", 3, 12), rlm + "المستوى 3\n" + rlm + "الفصل 12");
+    // Left-to-right languages are left as they are.
+    engine::Localization::Get().PreviewLanguage("en");
+    EXPECT_EQ(Expansion::TermText("Level", 3), "Level 3");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Content/GameScenes.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Manager_Countdown.h"
 #include "JQ/Managers/Manager_Time.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 using engine::DateTime;
@@ -238,27 +238,23 @@ TEST(CountdownInfoTest, TimestampsAndWholeSeconds) {
 
 TEST(CountdownRootTest, TheRootRegistersAndTicksTheCountdownManager) {
     engine::LogCapture log;
-    Managers::RemoveAll();
-    {
-        engine::Runtime rt;
-        Content::RegisterGameScenes(rt);
-        rt.LoadSceneImmediate(Content::LaunchScene);
-        auto* countdown = Managers::Get<Manager_Countdown>();
-        ASSERT_NE(countdown, nullptr);
-        int updates = 0;
-        countdown->Start(
-            std::make_shared<CountdownInfo>("root", Manager_Time::UtcNow().AddSeconds(60), true, true));
-        countdown->SubscribeUpdate(
-            "root",
-            CountdownInfo::UpdateHandler(engine::ListenerKey::Named(&updates, "handler"),
-                                         [&](int32_t) { ++updates; }),
-            ListenerStatus::Add);
-        EXPECT_EQ(updates, 1);
-        for (int i = 0; i < 61; ++i) rt.Step();  // ticks at frames 1 and 61
-        EXPECT_EQ(updates, 3);
-        rt.Quit();
-    }
-    Managers::RemoveAll();
+    game::test::GameTestWorld world;
+    world.Boot();
+    auto* countdown = Managers::Get<Manager_Countdown>();
+    ASSERT_NE(countdown, nullptr);
+    int updates = 0;
+    countdown->Start(
+        std::make_shared<CountdownInfo>("root", Manager_Time::UtcNow().AddSeconds(60), true, true));
+    countdown->SubscribeUpdate("root",
+                               CountdownInfo::UpdateHandler(engine::ListenerKey::Named(&updates, "handler"),
+                                                            [&](int32_t) { ++updates; }),
+                               ListenerStatus::Add);
+    EXPECT_EQ(updates, 1);  // reported at once
+    // The root's frames tick it: at once, then once a second.
+    ASSERT_TRUE(world.WaitUntil([&] { return updates == 2; }, "the first tick", 0.5));
+    world.Seconds(0.5);
+    EXPECT_EQ(updates, 2);
+    EXPECT_TRUE(world.WaitUntil([&] { return updates == 3; }, "the tick a second later", 1));
 }
 
 }  // namespace

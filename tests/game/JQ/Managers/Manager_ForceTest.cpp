@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Content/GameScenes.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Manager_Atlas.h"
 #include "JQ/Managers/Manager_ButtonListener.h"
@@ -20,6 +20,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "tests/engine/core/TestWorld.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 using engine::LogCapture;
@@ -44,8 +46,11 @@ struct ForceWorld {
         return info;
     }
     void Trigger() { signal.Fire(Signal_ForceTrigger(ForceTrigger::GameToMainMenu)); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt.Step();
+    bool Processing() { return force.IsProcessing(ForceTrigger::GameToMainMenu); }
+    // A moment passes: a waiting step is checked on every frame.
+    void Moment() { engine::test::RunFor(rt, 0.05); }
+    bool Until(const std::function<bool()>& done, const std::string& what) {
+        return engine::test::RunUntil(rt, done, what);
     }
 };
 
@@ -63,13 +68,13 @@ TEST(Manager_Force, RunsStepsByOrderWaitsForCompletionAndDropsFinishedOnes) {
     w.Trigger();
     EXPECT_EQ(w.ran, std::vector<std::string>{"b"});
     w.Trigger();  // still running: ignored
-    w.Frames(3);
+    w.Moment();
     EXPECT_EQ(w.ran, std::vector<std::string>{"b"});
     b->IsCompleted = true;
-    w.Frames(2);
+    w.Until([&] { return w.ran.size() >= 2; }, "the step after b");
     EXPECT_EQ(w.ran, (std::vector<std::string>{"b", "a"}));
     a->IsCompleted = true;
-    w.Frames(2);
+    w.Until([&] { return !w.Processing(); }, "the walk to end");
     EXPECT_EQ(w.ran, (std::vector<std::string>{"b", "a", "c", "d"}));
     EXPECT_FALSE(w.force.IsProcessing(ForceTrigger::GameToMainMenu));
 
@@ -91,14 +96,14 @@ TEST(Manager_Force, BreakStopsTheWalkAndCancelEndsTheWaitWithALogLine) {
     w.Step("2", 5, true);
     w.Trigger();
     first->IsCompleted = true;
-    w.Frames(2);
+    w.Until([&] { return !w.Processing(); }, "the walk to end at the break");
     EXPECT_EQ(w.ran, std::vector<std::string>{"1"});
     EXPECT_FALSE(w.force.IsProcessing(ForceTrigger::GameToMainMenu));
 
     w.Trigger();
     EXPECT_EQ(w.ran, (std::vector<std::string>{"1", "2"}));
     w.force.CancelTrigger(ForceTrigger::GameToMainMenu);
-    w.Frames(2);
+    w.Until([&] { return !w.Processing(); }, "the cancelled walk to end");
     EXPECT_TRUE(log.Contains(LogLevel::Info, "[Force] Canceled: GameToMainMenu"));
     EXPECT_FALSE(w.force.IsProcessing(ForceTrigger::GameToMainMenu));
     EXPECT_EQ(w.force.Steps(ForceTrigger::GameToMainMenu).size(), 1u);  // the cancelled step stays
@@ -125,24 +130,17 @@ TEST(Manager_Force, DisposeUnsubscribesAndAWaitingWalkOutlivesTheManager) {
     }
     EXPECT_EQ(signal.SubscriberCount(typeid(Signal_ForceTrigger)), 0u);
     LogCapture log;
-    for (int i = 0; i < 3; ++i) rt.Step();
+    engine::test::RunFor(rt, 0.05);
     signal.Fire(Signal_ForceTrigger(ForceTrigger::LoginToMianMenu));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-class RootWiringTest : public ::testing::Test {
-protected:
-    void SetUp() override { Managers::RemoveAll(); }
-    void TearDown() override { Managers::RemoveAll(); }
-};
-
-TEST_F(RootWiringTest, RedDotsAndGuideStepsSitAtTheirPlacesAndTheOverlayIsWired) {
+TEST(RootWiringTest, RedDotsAndGuideStepsSitAtTheirPlacesAndTheOverlayIsWired) {
     LogCapture log;
-    engine::Runtime rt;
-    Content::RegisterGameScenes(rt);
-    rt.LoadSceneImmediate(Content::LaunchScene);
-    auto* root = rt.FindComponent<JQ_Inspector>();
+    game::test::GameTestWorld world;
+    world.Boot();
+    auto* root = world.Runtime().FindComponent<JQ_Inspector>();
     ASSERT_NE(root, nullptr);
     ASSERT_TRUE(root->HasManagerList());
     const auto& list = root->GetManagers();

@@ -5,13 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "Content/GameScenes.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Manager_Roll.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
 #include "engine/scene/Runtime.h"
+#include "tests/engine/core/TestWorld.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 using Progress = std::pair<float, float>;
@@ -48,8 +49,9 @@ protected:
         return roll.RollNumber(current, add, lv, std::move(exp), log.Level(), log.Next(), log.Bar(),
                                log.Done());
     }
-    void RunUntil(const engine::Task<>& task, int maxFrames = 1000) {
-        for (int i = 0; i < maxFrames && !task.IsCompleted(); ++i) rt.Step();
+    bool RunUntil(const engine::Task<>& task) {
+        return engine::test::RunUntil(
+            rt, [&] { return task.IsCompleted(); }, "the roll to end", 30);
     }
 
     engine::Runtime rt;
@@ -73,8 +75,8 @@ TEST_F(Manager_RollTest, PlainRollStepsToItsTargetAndAnEmptyOneCompletesAtOnce) 
 TEST_F(Manager_RollTest, LevelRollCarriesTheOverflowIntoTheNextLevelAndCompletesAfterIt) {
     RollLog log;
     auto task = Level(log, 80, 50, 3, [](int32_t) { return 100; });
-    rt.Step();
-    EXPECT_EQ(log.completed, 0);
+    engine::test::RunFor(rt, 0.1);
+    EXPECT_EQ(log.completed, 0);  // still rolling towards the cap
     RunUntil(task);
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_FALSE(task.IsFaulted());
@@ -96,13 +98,15 @@ TEST_F(Manager_RollTest, LevelRollCarriesTheOverflowIntoTheNextLevelAndCompletes
 TEST_F(Manager_RollTest, ANewLevelRollStopsThePreviousOne) {
     RollLog first, second;
     auto a = Level(first, 0, 50, 1, [](int32_t) { return 100; });
-    for (int i = 0; i < 5; ++i) rt.Step();
+    engine::test::RunFor(rt, 0.1);
+    const size_t firstSoFar = first.progress.size();
+    ASSERT_GT(firstSoFar, 0u);
     auto b = Level(second, 0, 10, 1, [](int32_t) { return 100; });
     RunUntil(b);
-    RunUntil(a, 5);
+    RunUntil(a);
     EXPECT_TRUE(a.IsCanceled());
     EXPECT_EQ(first.completed, 0);
-    EXPECT_LE(first.progress.size(), 7u);
+    EXPECT_LE(first.progress.size(), firstSoFar + 2);  // it stopped when the second began
     EXPECT_EQ(second.completed, 1);
     EXPECT_EQ(second.progress.back(), (Progress{10, 100}));
 }
@@ -163,20 +167,15 @@ TEST_F(Manager_RollTest, PastTheLastLevelWithNoLevelToShowEndsWithAnError) {
 }
 
 TEST(Manager_RollStartupTest, TheRootRegistersItBetweenThePoolAndTheBackgroundState) {
-    Managers::RemoveAll();
-    {
-        engine::Runtime rt;
-        Content::RegisterGameScenes(rt);
-        rt.LoadSceneImmediate(Content::LaunchScene);
-        auto* root = rt.FindComponent<JQ_Inspector>();
-        ASSERT_NE(root, nullptr);
-        const auto& list = root->GetManagers();
-        auto pos = [&](IManager* m) { return std::find(list.begin(), list.end(), m) - list.begin(); };
-        ASSERT_NE(Managers::Get<Manager_Roll>(), nullptr);
-        EXPECT_EQ(pos(Managers::Get<Manager_Roll>()), pos(Managers::Get<Manager_Pool>()) + 1);
-        EXPECT_LT(pos(Managers::Get<Manager_Roll>()), pos(Managers::Get<Manager_BackgroundState>()));
-    }
-    Managers::RemoveAll();
+    game::test::GameTestWorld world;
+    world.Boot();
+    auto* root = world.Runtime().FindComponent<JQ_Inspector>();
+    ASSERT_NE(root, nullptr);
+    const auto& list = root->GetManagers();
+    auto pos = [&](IManager* m) { return std::find(list.begin(), list.end(), m) - list.begin(); };
+    ASSERT_NE(Managers::Get<Manager_Roll>(), nullptr);
+    EXPECT_EQ(pos(Managers::Get<Manager_Roll>()), pos(Managers::Get<Manager_Pool>()) + 1);
+    EXPECT_LT(pos(Managers::Get<Manager_Roll>()), pos(Managers::Get<Manager_BackgroundState>()));
 }
 
 }  // namespace

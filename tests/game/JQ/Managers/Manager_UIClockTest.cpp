@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Content/GameScenes.h"
 #include "JQ/Expansion/Expansion_Format.h"
 #include "JQ/Managers/Ads/ScriptedAdProvider.h"
 #include "JQ/Managers/JQ_Inspector.h"
@@ -13,6 +12,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "game/JQ/Managers/HubFixture.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 using namespace JQ::testing;
@@ -351,12 +351,11 @@ TEST(HubTerms, EveryTermTheHubUsesIsTranslated) {
     engine::Localization::Reset();
 }
 
-TEST_F(HubClockTest, TheRealRootWiresTheHubAndTheFloatingTextsAtTheirPositions) {
+TEST(HubRootTest, TheRealRootWiresTheHubAndTheFloatingTextsAtTheirPositions) {
     engine::LogCapture log;
-    engine::Runtime world;
-    Content::RegisterGameScenes(world);
-    world.LoadSceneImmediate(Content::LaunchScene);
-    auto* root = world.FindComponent<JQ_Inspector>();
+    game::test::GameTestWorld world;
+    world.Boot();
+    auto* root = world.Runtime().FindComponent<JQ_Inspector>();
     ASSERT_TRUE(root && root->HasManagerList());
     const auto& list = root->GetManagers();
     ASSERT_GE(list.size(), 2u);
@@ -368,9 +367,8 @@ TEST_F(HubClockTest, TheRealRootWiresTheHubAndTheFloatingTextsAtTheirPositions) 
     EXPECT_TRUE(hubUi->NotificaionMgr.WasSet());
     EXPECT_NE(hubUi->PopupMg.Get(), nullptr);
     EXPECT_GT(hubUi->RealScreenResolution.x, 0);
-    world.Step();
+    world.Seconds(0.1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    Managers::RemoveAll();
 }
 
 }  // namespace

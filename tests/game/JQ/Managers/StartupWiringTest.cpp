@@ -11,6 +11,7 @@
 #include "JQ/Managers/Scene/Manager_BackgroundState.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
 #include "engine/core/Log.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 using engine::LogCapture;
@@ -18,18 +19,11 @@ using engine::LogLevel;
 
 namespace {
 
-class StartupWiringTest : public ::testing::Test {
-protected:
-    void SetUp() override { Managers::RemoveAll(); }
-    void TearDown() override { Managers::RemoveAll(); }
-};
-
-TEST_F(StartupWiringTest, RealRootRegistersTheFrameworkManagersAtTheirPositions) {
+TEST(StartupWiringTest, RealRootRegistersTheFrameworkManagersAtTheirPositions) {
     LogCapture log;
-    engine::Runtime rt;
-    Content::RegisterGameScenes(rt);
-    rt.LoadSceneImmediate(Content::LaunchScene);
-    auto* root = rt.FindComponent<JQ_Inspector>();
+    game::test::GameTestWorld world;
+    world.Boot();
+    auto* root = world.Runtime().FindComponent<JQ_Inspector>();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     ASSERT_TRUE(root->HasManagerList());
@@ -49,17 +43,17 @@ TEST_F(StartupWiringTest, RealRootRegistersTheFrameworkManagersAtTheirPositions)
     EXPECT_EQ(pos(order[1]), 1);
     EXPECT_EQ(Managers::Get<Manager_Pool>(), root->pool.Get());
 
-    // Pooled objects survive scene loads with the root.
+    // Pooled objects survive the loading screen's move to the home scene with the root.
     auto* pool = Managers::Get<Manager_Pool>();
     engine::Template shot{"Shot", {}};
     engine::SceneObject* obj = pool->Pop("Shot", &shot);
     pool->Push("Shot", obj);
-    rt.LoadScene(Content::MainScene);
-    rt.Step();
+    ASSERT_TRUE(world.WaitUntil([&] { return world.Runtime().ActiveSceneName() == Content::MainScene; },
+                                "the home scene", 10));
     EXPECT_EQ(pool->Pop("Shot", nullptr), obj);
 }
 
-TEST_F(StartupWiringTest, AnEmptySceneFieldEndsStartUpAtThatManager) {
+TEST(StartupWiringTest, AnEmptySceneFieldEndsStartUpAtThatManager) {
     LogCapture log;
     engine::Runtime rt;
     engine::Template root{

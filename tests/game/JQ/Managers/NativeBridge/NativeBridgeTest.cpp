@@ -12,10 +12,8 @@
 #include "JQ/Managers/Scene/Manager_UI.h"
 #include "UI/Popup_Common2.h"
 #include "engine/core/Log.h"
-#include "engine/i18n/Localization.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiTestWorld.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 using engine::LogCapture;
@@ -33,30 +31,30 @@ const std::string SdkInit =
 const std::string GameLaunch =
     R"({"adStyleType":6,"adStyleTypeDesc":"游戏启动","adStyleEvent":qov_game_launch})";
 
-// The start-up scene with the real root; the bridge gets recording host and opener before the
-// root's first frame initialises it.
+// The start-up scene with the real root; the bridge gets the world's recording host and our
+// opener before the root's first frame initialises it.
 class NativeBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Managers::RemoveAll();
-        engine::Localization::Reset();
-        NativeBridge::ResetStatics();
-        Content::RegisterGameScenes(rt());
-        rt().LoadSceneImmediate(Content::LaunchScene);
+        world.Boot();
         bridge = NativeBridge::Instance();
-        bridge->host = host;
         bridge->urlOpener = opener;
     }
-    void TearDown() override {
-        NativeBridge::ResetStatics();
-        Managers::RemoveAll();
-        engine::Localization::Reset();
-    }
-    engine::Runtime& rt() { return world.runtime; }
+    engine::Runtime& rt() { return world.Runtime(); }
     void Send(const std::string& text) { ASSERT_TRUE(host->SendToGame(rt(), "OnNativeResponse", text)); }
+    // The root's first frame: the bridge starts its host.
+    void RootStarted() {
+        ASSERT_TRUE(world.WaitUntil([this] { return host->initCount > 0; }, "the bridge to start its host"));
+    }
+    // The update dialog is up, the player presses one of its buttons and it goes.
+    void AnswerUpdate(const std::string& button) {
+        ASSERT_TRUE(world.WaitUntilShown(PopupKey::Popup_Common2));
+        ASSERT_TRUE(world.PressButton(button));
+        ASSERT_TRUE(world.WaitUntilHidden(PopupKey::Popup_Common2));
+    }
 
-    engine::test::UiTestWorld world;
-    std::shared_ptr<RecordingHostBridge> host = std::make_shared<RecordingHostBridge>();
+    game::test::GameTestWorld world;
+    RecordingHostBridge* host = &world.Host();
     std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
     NativeBridge* bridge = nullptr;
 };
@@ -64,7 +62,7 @@ protected:
 TEST_F(NativeBridgeTest, StartUpSendsSdkInitAtOnceAndGameLaunchFiveSecondsLater) {
     LogCapture log;
     EXPECT_EQ(host->initCount, 0);
-    rt().Step();  // the root's first frame
+    RootStarted();
     ASSERT_TRUE(bridge->IsInitialized());
     EXPECT_EQ(host->events, (std::vector<std::string>{"init", "call " + SdkInit}));
     EXPECT_EQ(host->calls[0],
@@ -80,31 +78,26 @@ TEST_F(NativeBridgeTest, StartUpSendsSdkInitAtOnceAndGameLaunchFiveSecondsLater)
                              "com.qov.kivra.nativebridge.QovBridgeManager.mainController"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "发送 init"));
 
-    // 5 s of scaled time on the 1/60 s step: 300 frames after the first one, give or take one.
-    int frames = 0;
-    while (host->calls.size() < 2 && frames < 400) {
-        rt().Step();
-        ++frames;
-    }
-    EXPECT_GE(frames, 299);
-    EXPECT_LE(frames, 301);
+    // Five seconds of scaled time later, the launch event.
+    world.Seconds(4.95);
+    EXPECT_EQ(host->calls.size(), 1u);
+    ASSERT_TRUE(world.WaitUntil([this] { return host->calls.size() >= 2; }, "the launch event", 0.1));
     ASSERT_EQ(host->calls.size(), 2u);
     EXPECT_EQ(host->calls[1].arg, GameLaunch);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "发送 ADJUST_GAME_LAUNCH_EVENT"));
-    for (int i = 0; i < 600; ++i) rt().Step();
+    world.Seconds(10);
     EXPECT_EQ(host->calls.size(), 2u);  // once per run
     EXPECT_EQ(host->initCount, 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(NativeBridgeTest, LaunchWaitsOnScaledTime) {
-    rt().Step();
+    RootStarted();
     rt().SetTimeScale(0);
-    for (int i = 0; i < 400; ++i) rt().Step();
+    world.Seconds(7);
     EXPECT_EQ(host->calls.size(), 1u);
     rt().SetTimeScale(1);
-    for (int i = 0; i < 310; ++i) rt().Step();
-    EXPECT_EQ(host->calls.size(), 2u);
+    EXPECT_TRUE(world.WaitUntil([this] { return host->calls.size() == 2; }, "the launch event", 5.5));
 }
 
 TEST_F(NativeBridgeTest, CallsBeforeInitialisationGoOutInOrderAfterInitAndBeforeSdkInit) {
@@ -112,7 +105,7 @@ TEST_F(NativeBridgeTest, CallsBeforeInitialisationGoOutInOrderAfterInitAndBefore
     bridge->Call("a.B", "two", "2");
     EXPECT_EQ(bridge->PendingCallCount(), 2u);
     EXPECT_TRUE(host->events.empty());
-    rt().Step();
+    RootStarted();
     EXPECT_EQ(host->events, (std::vector<std::string>{"init", "call 1", "call 2", "call " + SdkInit}));
     EXPECT_EQ(host->calls[0], (RecordingHostBridge::HostCall{"a.B", "one", "1"}));
     EXPECT_EQ(bridge->PendingCallCount(), 0u);
@@ -121,10 +114,14 @@ TEST_F(NativeBridgeTest, CallsBeforeInitialisationGoOutInOrderAfterInitAndBefore
 TEST_F(NativeBridgeTest, RefusedHostInitLeavesTheBridgeQueueingAndTheGameRunning) {
     host->failInit = true;
     LogCapture log;
-    rt().Step();
+    ASSERT_TRUE(world.WaitUntil(
+        [&] {
+            return log.ContainsSubstring(LogLevel::Error,
+                                         "[NativeBridge] host init failed: host refused init");
+        },
+        "the refused init"));
     EXPECT_FALSE(bridge->IsInitialized());
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "[NativeBridge] host init failed: host refused init"));
-    for (int i = 0; i < 400; ++i) rt().Step();
+    world.Seconds(7);
     EXPECT_TRUE(host->calls.empty());
     bridge->Call("a.B", "m", "x");
     EXPECT_EQ(bridge->PendingCallCount(), 1u);
@@ -136,10 +133,10 @@ TEST_F(NativeBridgeTest, BridgeIsOneObjectNamedNativeBridgeThatSurvivesSceneLoad
     EXPECT_EQ(rt().Find("NativeBridge")->GetComponent<NativeBridge>(), bridge);
     auto* second = rt().CreateObject("NativeBridge2");
     second->AddComponent<NativeBridge>();
-    rt().Step();
-    EXPECT_EQ(rt().Find("NativeBridge2"), nullptr);
-    rt().LoadScene(Content::MainScene);
-    rt().Step();
+    EXPECT_TRUE(
+        world.WaitUntil([this] { return rt().Find("NativeBridge2") == nullptr; }, "the second bridge to go"));
+    ASSERT_TRUE(world.WaitUntil([this] { return rt().ActiveSceneName() == Content::MainScene; },
+                                "the home scene", 10));
     EXPECT_EQ(NativeBridge::Instance(), bridge);
     LogCapture log;
     EXPECT_TRUE(host->SendToGame(rt(), "BridgeSelfTest", ""));
@@ -199,7 +196,7 @@ TEST(NativeBridgeParse, ReadsGoodMessagesAndRejectsMalformedOnes) {
 }
 
 TEST_F(NativeBridgeTest, MalformedOrEmptyMessagesOnlyLog) {
-    rt().Step();
+    RootStarted();
     int adverts = 0;
     NativeBridge::OnRewardedAdSuccess.Subscribe([&] { ++adverts; });
     auto* ui = Managers::Get<Manager_UI>();
@@ -237,7 +234,7 @@ TEST_F(NativeBridgeTest, MalformedOrEmptyMessagesOnlyLog) {
 }
 
 TEST_F(NativeBridgeTest, FinishedAdvertRaisesTheEventOnlyForItsTypeAndEvent) {
-    rt().Step();
+    RootStarted();
     LogCapture log;
     Send(R"({"adStyleType":"1","adStyleEvent":"qov_video_ad_play_end"})");  // no subscriber: fine
     EXPECT_TRUE(
@@ -256,8 +253,7 @@ TEST_F(NativeBridgeTest, FinishedAdvertRaisesTheEventOnlyForItsTypeAndEvent) {
 }
 
 TEST_F(NativeBridgeTest, ForcedUpdateOpensTheDialogAndUpdateHandsTheOpenerTheUrl) {
-    rt().Step();
-    engine::ScriptedInput input(rt());
+    RootStarted();
     auto* ui = Managers::Get<Manager_UI>();
     auto* popups = Managers::Get<Manager_Popup>();
     int adverts = 0;
@@ -280,26 +276,22 @@ TEST_F(NativeBridgeTest, ForcedUpdateOpensTheDialogAndUpdateHandsTheOpenerTheUrl
     EXPECT_EQ(dialog->desc->GetText(), "Version updated! Please go to the store to update.");
     EXPECT_EQ(dialog->yesBtnText->GetText(), "UPDATE");
     EXPECT_EQ(dialog->noBtnText->GetText(), "Close");
-    input.Step(30);
-    ASSERT_TRUE(input.PressButton("Btn_Yes"));
-    input.Step(30);
+    AnswerUpdate("Btn_Yes");
     EXPECT_EQ(opener->opened, (std::vector<std::string>{url}));  // handed over as received
     EXPECT_TRUE(ui->IsLoading);                                  // the loading screen keeps waiting
     EXPECT_FALSE(popups->IsShown(PopupKey::Popup_Common2));
 
     // Close lets the game go on and opens nothing.
     Send(R"({"adStyleType":"3","adStyleEvent":"qov_update_version","appVersionUrl":"https://x"})");
-    input.Step(30);
-    ASSERT_TRUE(input.PressButton("Btn_Close"));
-    input.Step(30);
+    AnswerUpdate("Btn_Close");
     EXPECT_FALSE(ui->IsLoading);
     EXPECT_EQ(opener->opened.size(), 1u);
 
     // No address in the message: UPDATE warns instead of opening an empty one.
     Send(R"({"adStyleEvent":"qov_update_version"})");
-    input.Step(30);
+    ASSERT_TRUE(world.WaitUntilShown(PopupKey::Popup_Common2));
     LogCapture log;
-    ASSERT_TRUE(input.PressButton("Btn_Yes"));
+    ASSERT_TRUE(world.PressButton("Btn_Yes"));
     EXPECT_EQ(opener->opened.size(), 1u);
     EXPECT_TRUE(
         log.ContainsSubstring(LogLevel::Warning, "[NativeBridge] update message has no store address"));
@@ -325,22 +317,21 @@ TEST(NativeBridgeUrl, OnlyWebAddressesMayBeOpened) {
 }
 
 TEST_F(NativeBridgeTest, UpdateRefusesAddressesThatAreNotWebAddresses) {
-    rt().Step();
-    engine::ScriptedInput input(rt());
+    RootStarted();
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "intent://x#Intent;end"}) {
         SCOPED_TRACE(url);
         Send(std::string(R"({"adStyleEvent":"qov_update_version","appVersionUrl":")") + url + "\"}");
-        input.Step(30);
+        ASSERT_TRUE(world.WaitUntilShown(PopupKey::Popup_Common2));
         LogCapture log;
-        ASSERT_TRUE(input.PressButton("Btn_Yes"));
-        input.Step(30);
+        ASSERT_TRUE(world.PressButton("Btn_Yes"));
+        ASSERT_TRUE(world.WaitUntilHidden(PopupKey::Popup_Common2));
         EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "[NativeBridge] update address refused"));
     }
     EXPECT_TRUE(opener->opened.empty());
 }
 
 TEST_F(NativeBridgeTest, HostTextInTheLogIsOneLineAndBounded) {
-    rt().Step();
+    RootStarted();
     LogCapture log;
     const std::string forged =
         "{\"adStyleType\":\"1\nE forged line\",\"msg\":\"" + std::string(5000, 'a') + "\"}";
