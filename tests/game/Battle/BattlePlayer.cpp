@@ -7,9 +7,9 @@
 #include "Battle/RoleBehaviour.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_Popup.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
-#include "engine/input/ScriptedInput.h"
 
 namespace JQ::testing {
 namespace {

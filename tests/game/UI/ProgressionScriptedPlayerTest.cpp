@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "Content/GameScenes.h"
 #include "JQ/Constants/GameSettings.h"
@@ -41,7 +41,8 @@ bool AtHome(GameTestWorld& world) {
         [&] {
             auto* home = world.Runtime().FindComponent<UIMain>();
             return world.Runtime().ActiveSceneName() == Content::MainScene && home && home->blockObj &&
-                   !home->blockObj->ActiveSelf() && engine::ScriptedInput::FindActive(world.Runtime(), "Btn_Play");
+                   !home->blockObj->ActiveSelf() &&
+                   engine::ScriptedInput::FindActive(world.Runtime(), "Btn_Play");
         },
         "the home screen");
 }
