@@ -5,8 +5,10 @@
 #include "JQ/Expansion/Expansion_Format.h"
 #include "JQ/Expansion/Expansion_Term.h"
 #include "JQ/Managers/Manager_Data.h"
+#include "UI/HomeModel.h"
 #include "UI/Popup_Pet.h"
 #include "UI/Popup_Train.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/UI/RoadWorld.h"
@@ -84,7 +86,14 @@ TEST_F(TrainPopupsTest, ASoldierUnlocksWithItsCardsAndUpgradesWithGold) {
     EXPECT_EQ(train->lockProgress->GetText(), "10/10");
     EXPECT_TRUE(Active(train->roleUIItems[1]->selectObj));
 
+    // The training building shows a soldier ready to unlock, until it is.
+    auto trainClip = [this] {
+        auto entry = home->trainSkeleton->GetCurrent(0);
+        return entry ? entry->AnimationName() : "";
+    };
+    EXPECT_EQ(trainClip(), HomeModel::ClaimClip(HomeModel::TrainPrefix, true));
     ASSERT_TRUE(Press("Btn_Unlock"));
+    EXPECT_EQ(trainClip(), HomeModel::ClaimClip(HomeModel::TrainPrefix, false));
     EXPECT_TRUE(Soldier("giant").isUnLocked);
     EXPECT_EQ(save->GetRoleCount("giant"), 0);
     EXPECT_TRUE(store->HasKey(Manager_Save::SAVE_KEY));
