@@ -59,9 +59,9 @@ TEST(FontCoverage, EveryTermCharacterHasAGlyph) {
             if (c == '\n' || c == '\r' || c == '\t' || UnicodeScript::IsBidiControl(c) || c == 0x200C ||
                 c == 0x200D)
                 continue;
-            // A mark is drawn with the face of the letter it sits on.
+            // Marks, digits and punctuation are drawn with the face of the letters around them.
             Script script = UnicodeScript::Of(c);
-            if (script == Script::Inherited) script = letter;
+            if (script == Script::Inherited || script == Script::Common) script = letter;
             letter = script;
             if (FontLibrary::FaceFor(c, script, language) < 0) {
                 std::string ch;
