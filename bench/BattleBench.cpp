@@ -27,6 +27,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/KeyValueStore.h"
@@ -101,13 +102,17 @@ struct Field {
         // Soldiers: warriors, archers, gunners and paladins in squads of 4 to 5 on the left.
         const char* kinds[] = {"warrior", "archer", "defender", "gunner", "paladin", "giant"};
         skills->addSoilderValue = 2;
+        // The field grows with the armies, so the density of a fight stays the same: six squads
+        // abreast on the left (about four soldiers each), five goblin groups abreast on the right.
+        const int squadRows = (soldierCount / 4 + 5) / 6;
+        const int groupRows = (goblinCount / 10 + 4) / 5;
         int placed = 0;
         for (int s = 0; placed < soldierCount; ++s) {
             std::string kind = kinds[s % 6];
             engine::Template t = Content::SquadTemplate(kind);
             engine::SceneObject* o = pool->Pop(kind, &t);
             o->GetTransform().SetPosition({-7.0f + static_cast<float>(s % 6) * 1.1f,
-                                           -5.0f + static_cast<float>((s / 6) % 10) * 1.1f, 0});
+                                           static_cast<float>(s / 6 - squadRows / 2) * 1.1f, 0});
             auto* g = o->GetComponent<GroupBehaviour>();
             g->TakeCost();
             for (auto& u : g->units) {
@@ -124,7 +129,7 @@ struct Field {
         for (int g = 0; g * 10 < goblinCount; ++g) {
             auto* groupObj = rt.CreateObject("Goblins", pool->obj_active.Get());
             groupObj->GetTransform().localPosition = {1.0f + static_cast<float>(g % 5) * 1.3f,
-                                                      -5.0f + static_cast<float>((g / 5) % 8) * 1.4f, 0};
+                                                      static_cast<float>(g / 5 - groupRows / 2) * 1.4f, 0};
             auto* group = groupObj->AddComponent<MonsterGroupBehaviour>();
             for (int i = 0; i < 10 && g * 10 + i < goblinCount; ++i) {
                 auto* u = rt.CreateObject("Goblin", groupObj);
@@ -143,13 +148,22 @@ struct Field {
             group->TakeCost(1);
             for (auto& m : group->units) m->health = 1'000'000'000;
         }
-        for (int i = 0; i < 120; ++i) rt.Step();  // into the fight, pools warm
+        for (int i = 0; i < 1800; ++i) rt.Step();  // 30 s into the fight: pools and buffers warm
     }
     ~Field() {
         GM::Instance.Reset();
         Castle::Instance.Reset();
         Managers::RemoveAll();
         engine::KeyValueStore::Reset();
+    }
+    // Units locked in a fight: soldiers with a target and goblins attacking one.
+    int Fighting() const {
+        int n = 0;
+        for (auto& s : soldiers)
+            if (RoleBehaviour* r = s.Get(); r && r->target) ++n;
+        for (auto& g : goblins)
+            if (MonsterBehaviour* m = g.Get(); m && m->attacking) ++n;
+        return n;
     }
     int Projectiles() const {
         int n = 0;
@@ -171,6 +185,8 @@ void BM_BattleStep(benchmark::State& state) {
     long long allocations = g_allocations.load() - before;
     state.counters["allocs/step"] = static_cast<double>(allocations) / static_cast<double>(steps);
     state.counters["projectiles"] = field.Projectiles();
+    state.counters["fighting"] = field.Fighting();
+    state.counters["contacts"] = static_cast<double>(engine::PhysicsWorld::For(field.rt).ContactCount());
     state.counters["units"] = units;
 }
 BENCHMARK(BM_BattleStep)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);

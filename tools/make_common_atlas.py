@@ -443,6 +443,8 @@ def home_art(sheet):
                                              + poly([(60, 26), (34, 50), (60, 74)], WHITE, 4)))
     sheet.add("Level_Mask", 100, 100, '<rect width="100" height="100" rx="14" fill="#2d2a32" fill-opacity="0.55"/>')
     sheet.add("Panel", 200, 140, rect(4, 4, 192, 132, "#f7ead0", 18, 5) + rect(14, 14, 172, 112, "#fff6e4", 12, 0))
+    # A large panel with a thin frame, for screens that fill most of the window.
+    sheet.add("Panel_Wide", 1220, 660, rect(4, 4, 1212, 652, "#f7ead0", 28, 5) + rect(16, 16, 1188, 628, "#fff6e4", 20, 0))
     sheet.add("Panel_Dark", 200, 140, rect(4, 4, 192, 132, "#4a4a5a", 18, 5) + rect(14, 14, 172, 112, "#5b5b6e", 12, 0))
 
     # Squad slots.
@@ -555,8 +557,12 @@ def main():
     sheet = build()
     import battle_monster_art
     battle_monster_art.add(sheet)
+    import library_wheel_art
+    library_wheel_art.add(sheet)
     import settings_art
     settings_art.add(sheet)
+    import task_art
+    task_art.add(sheet)
     for old in out_dir.glob("*.svg"):
         if old.stem not in sheet.sprites:
             old.unlink()

@@ -55,7 +55,19 @@ SkeletonAnimation::Track& SkeletonAnimation::TrackAt(int track) {
 }
 
 std::shared_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, const std::string& name, bool loop) {
-    auto entry = std::make_shared<TrackEntry>();
+    // Soldiers switch clips many times a second: an entry nobody holds any more (no track, no
+    // caller) is made new again instead of allocating another.
+    std::shared_ptr<TrackEntry> entry;
+    for (auto& spare : _entryPool)
+        if (spare.use_count() == 1) {
+            entry = spare;
+            entry->Reset();
+            break;
+        }
+    if (!entry) {
+        entry = std::make_shared<TrackEntry>();
+        if (_entryPool.size() < kEntryPoolSize) _entryPool.push_back(entry);
+    }
     entry->_name = name;
     entry->_track = track;
     entry->_loop = loop;

@@ -81,6 +81,8 @@ private:
 
     std::shared_ptr<const SkeletonData> _data;
     std::vector<Track> _tracks;
+    static constexpr size_t kEntryPoolSize = 4;
+    std::vector<std::shared_ptr<TrackEntry>> _entryPool;
     detail::ListenerList<TrackCompleteHandler> _complete;
     detail::ListenerList<TrackEventHandler> _event;
 };

@@ -28,37 +28,50 @@ template <class Fn>
 struct ListenerList {
     struct Item {
         int id;
-        Fn fn;
+        std::shared_ptr<Fn> fn;  // shared: a call holds it even if the listener is removed meanwhile
         Ref<Object> owner;
     };
-    std::vector<Item> items;
+    std::vector<Item> items;  // by id, ascending
     int nextId = 1;
     int dispatching = 0;  // id of the listener being called, 0 when none
 
     int Add(Fn fn, Object* owner) {
         int id = nextId++;
-        items.push_back({id, std::move(fn), Ref<Object>(owner)});
+        items.push_back({id, std::make_shared<Fn>(std::move(fn)), Ref<Object>(owner)});
         return id;
+    }
+    void Clear() {
+        items.clear();
+        dispatching = 0;
     }
     bool Remove(int id) {
         auto n = items.size();
         std::erase_if(items, [id](const Item& i) { return i.id == id; });
         return items.size() != n;
     }
+    // Calls the listeners there were at the start, in order, each only while it is still there;
+    // listeners added by a call wait for the next one. Walks by id, so nothing is copied.
     template <class... Args>
     void Call(Args&... args) {
-        auto snapshot = items;
-        for (auto& item : snapshot) {
-            if (item.owner.WasSet() && !item.owner) {
-                Remove(item.id);
+        const int end = nextId;
+        int last = 0;
+        while (true) {
+            const Item* next = nullptr;
+            for (const Item& i : items)
+                if (i.id > last && i.id < end) {
+                    next = &i;
+                    break;
+                }
+            if (!next) break;
+            last = next->id;
+            if (next->owner.WasSet() && !next->owner) {
+                Remove(last);
                 continue;
             }
-            bool still = false;
-            for (auto& i : items) still = still || i.id == item.id;
-            if (!still) continue;
+            std::shared_ptr<Fn> fn = next->fn;
             int previous = dispatching;
-            dispatching = item.id;
-            item.fn(args...);
+            dispatching = last;
+            (*fn)(args...);
             dispatching = previous;
         }
     }
@@ -99,6 +112,20 @@ public:
 
 private:
     friend class SkeletonAnimation;
+    // Back to a fresh entry, keeping the memory it holds.
+    void Reset() {
+        _track = 0;
+        _loop = false;
+        _clip = nullptr;
+        _data.reset();
+        _trackTime = 0;
+        _delay = 0;
+        _begun = false;
+        _completed = 0;
+        timeScale = 1;
+        _complete.Clear();
+        _event.Clear();
+    }
     std::string _name;
     int _track = 0;
     bool _loop = false;

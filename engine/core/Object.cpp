@@ -4,10 +4,7 @@
 
 namespace engine {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = Object::HandleSlot;
 struct HandleTable {
     std::vector<Slot> slots{Slot{}};  // slot 0 is never used
     std::vector<uint32_t> freeList;
@@ -27,6 +24,8 @@ Object::Object() {
     } else {
         _handleIndex = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back(Slot{});
+        s_slots = t.slots.data();
+        s_slotCount = static_cast<uint32_t>(t.slots.size());
     }
     Slot& s = t.slots[_handleIndex];
     s.object = this;
@@ -41,13 +40,6 @@ Object::~Object() {
     if (++s.generation == 0) s.generation = 1;
     t.freeList.push_back(_handleIndex);
     --t.live;
-}
-
-Object* Object::Resolve(uint32_t index, uint32_t generation) {
-    auto& t = Table();
-    if (index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[index];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 size_t Object::LiveCount() {

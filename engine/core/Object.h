@@ -20,11 +20,25 @@ public:
     virtual bool IsDestroyRequested() const { return false; }
     uint32_t HandleGeneration() const { return _handleGeneration; }
 
-    static Object* Resolve(uint32_t index, uint32_t generation);
+    // Inline: every handle read of the game comes through here.
+    static Object* Resolve(uint32_t index, uint32_t generation) {
+        if (index >= s_slotCount) return nullptr;
+        const HandleSlot& s = s_slots[index];
+        return s.generation == generation ? s.object : nullptr;
+    }
     // Live objects, for leak checks in tests.
     static size_t LiveCount();
 
+    struct HandleSlot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+
 private:
+    // A view of the handle table's slots, kept current by the table; plain data, so it is
+    // zero before any constructor of the program runs.
+    static inline const HandleSlot* s_slots = nullptr;
+    static inline uint32_t s_slotCount = 0;
     uint32_t _handleIndex;
     uint32_t _handleGeneration;
 };

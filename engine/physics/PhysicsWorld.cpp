@@ -23,10 +23,12 @@ std::map<Runtime*, std::weak_ptr<PhysicsWorld>>& Registry() {
 }
 
 template <class T>
-void InsertBySerial(std::vector<T*>& list, T* item) {
+bool InsertBySerial(std::vector<T*>& list, T* item) {
     auto it = std::lower_bound(list.begin(), list.end(), item->Serial(),
                                [](T* x, uint64_t s) { return x->Serial() < s; });
-    if (it == list.end() || *it != item) list.insert(it, item);
+    if (it != list.end() && *it == item) return false;
+    list.insert(it, item);
+    return true;
 }
 
 template <class T>
@@ -85,10 +87,11 @@ void PhysicsWorldInternal::RemoveCollider(PhysicsWorld& w, Collider* c) {
     c->_registered = false;
     EraseBySerial(w._colliders, c);
     w._dirty = true;
-    std::vector<PhysicsWorld::PairKey> keys;
+    std::vector<PhysicsWorld::PairKey> keys = w._keyLists.Take();
     for (auto& [key, pair] : w._pairs)
         if (key.first == c->_serial || key.second == c->_serial) keys.push_back(key);
     w.DropPairs(keys);
+    w._keyLists.Give(std::move(keys));
 }
 
 void PhysicsWorldInternal::ForgetCollider(PhysicsWorld& w, Collider* c) {
@@ -105,7 +108,7 @@ void PhysicsWorldInternal::AddBody(PhysicsWorld& w, Rigidbody2D* b) {
     if (b->_serial == 0) b->_serial = w._nextSerial++;
     b->_world = w.weak_from_this();
     b->_registered = true;
-    InsertBySerial(w._bodies, b);
+    if (InsertBySerial(w._bodies, b)) w.AddBodyOwner(b);
     w._dirty = true;
     // Colliders below it were static until now: a change of body type.
     DropPairsOf(w, b, true);
@@ -114,20 +117,20 @@ void PhysicsWorldInternal::AddBody(PhysicsWorld& w, Rigidbody2D* b) {
 void PhysicsWorldInternal::RemoveBody(PhysicsWorld& w, Rigidbody2D* b) {
     if (!b->_registered) return;
     b->_registered = false;
-    EraseBySerial(w._bodies, b);
+    if (EraseBySerial(w._bodies, b)) w.RemoveBodyOwner(b);
     w._dirty = true;
     DropPairsOf(w, b);
 }
 
 void PhysicsWorldInternal::ForgetBody(PhysicsWorld& w, Rigidbody2D* b) {
     b->_registered = false;
-    EraseBySerial(w._bodies, b);
+    if (EraseBySerial(w._bodies, b)) w.RemoveBodyOwner(b);
     w._dirty = true;
 }
 
 void PhysicsWorldInternal::DropPairsOf(PhysicsWorld& w, Rigidbody2D* b, bool attaching) {
     w._dirty = true;
-    std::vector<PhysicsWorld::PairKey> keys;
+    std::vector<PhysicsWorld::PairKey> keys = w._keyLists.Take();
     for (auto& [key, pair] : w._pairs) {
         bool hit = pair.bodyA == b || pair.bodyB == b;
         if (!hit && attaching) {
@@ -138,6 +141,7 @@ void PhysicsWorldInternal::DropPairsOf(PhysicsWorld& w, Rigidbody2D* b, bool att
         if (hit) keys.push_back(key);
     }
     w.DropPairs(keys);
+    w._keyLists.Give(std::move(keys));
 }
 
 void PhysicsWorldInternal::MarkDirty(PhysicsWorld& w) {
@@ -146,7 +150,7 @@ void PhysicsWorldInternal::MarkDirty(PhysicsWorld& w) {
 
 void PhysicsWorld::DropPairs(const std::vector<PairKey>& keys) {
     if (keys.empty()) return;
-    std::vector<Event> events;
+    std::vector<Event> events = _eventLists.Take();
     for (const auto& key : keys) {
         auto it = _pairs.find(key);
         if (it == _pairs.end()) continue;
@@ -154,8 +158,38 @@ void PhysicsWorld::DropPairs(const std::vector<PairKey>& keys) {
         _pairs.erase(it);
     }
     // Teardown takes everything down at once; nobody is left to hear about it.
-    if (_runtime && _runtime->HasShutDown()) return;
-    Deliver(events);
+    if (!_runtime || !_runtime->HasShutDown()) Deliver(events);
+    _eventLists.Give(std::move(events));
+}
+
+// ---- bodies by their objects ----------------------------------------------------------------
+
+void PhysicsWorld::AddBodyOwner(Rigidbody2D* b) {
+    SceneObject* o = b->GetSceneObject();
+    auto it = std::lower_bound(_bodyOwners.begin(), _bodyOwners.end(), std::pair{o, b});
+    _bodyOwners.insert(it, {o, b});
+}
+
+void PhysicsWorld::RemoveBodyOwner(Rigidbody2D* b) {
+    std::erase_if(_bodyOwners, [b](const auto& entry) { return entry.second == b; });
+}
+
+Rigidbody2D* PhysicsWorld::BodyOf(const Collider* c) const {
+    // The same answer as Collider::AttachedRigidbody, but only objects that carry a body of this
+    // world are searched: the walk up the hierarchy skips the others without a look at their
+    // components.
+    for (SceneObject* o = c->GetSceneObject(); o; o = o->Parent()) {
+        auto it = std::lower_bound(_bodyOwners.begin(), _bodyOwners.end(), o,
+                                   [](const auto& entry, SceneObject* x) { return entry.first < x; });
+        if (it == _bodyOwners.end() || it->first != o) continue;
+        // One body on the object, as nearly always: that is the one.
+        if (auto next = std::next(it); next == _bodyOwners.end() || next->first != o)
+            if (it->second->IsActiveAndEnabled()) return it->second;
+        for (auto& comp : o->Components())
+            if (auto* body = dynamic_cast<Rigidbody2D*>(comp.get()); body && body->IsActiveAndEnabled())
+                return body;
+    }
+    return nullptr;
 }
 
 // ---- sync and queries -----------------------------------------------------------------------
@@ -164,7 +198,7 @@ void PhysicsWorld::SyncTransforms() {
     _entries.clear();
     _entryBounds.clear();
     for (Collider* c : _colliders) {
-        Rigidbody2D* body = c->AttachedRigidbody();
+        Rigidbody2D* body = BodyOf(c);
         if (body && !body->Simulated()) continue;
         Shape2D shape = c->WorldShape();
         if (!shape.IsFinite()) continue;  // a broken transform must not poison the grid
@@ -274,11 +308,14 @@ void PhysicsWorld::Step(float dt) {
         }
     }
     SyncTransforms();
-    std::vector<std::pair<PairKey, std::pair<uint32_t, uint32_t>>> found;
+    auto& found = _found;
     FindPairs(found);
 
     // Merge the pairs found with the standing ones: exits, then enters, then stays.
-    std::vector<Event> exits, enters, stays;
+    auto &exits = _exits, &enters = _enters, &stays = _stays;
+    exits.clear();
+    enters.clear();
+    stays.clear();
     auto old = _pairs.begin();
     size_t k = 0;
     while (old != _pairs.end() || k < found.size()) {
@@ -347,8 +384,17 @@ void PhysicsWorld::Deliver(const std::vector<Event>& events) {
 void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other) {
     if (!self || !other) return;
     Ref<Collider> selfRef(self), otherRef(other);
-    // The collider's object hears it, and the body's object when the body sits higher up.
-    std::vector<Ref<Component>> listeners;
+    // The collider's object hears it, and the body's object when the body sits higher up. A
+    // callback may end other contacts and so notify again: each depth has its own list.
+    if (_notifyDepth == _listenerLists.size())
+        _listenerLists.push_back(std::make_unique<std::vector<Ref<Component>>>());
+    std::vector<Ref<Component>>& listeners = *_listenerLists[_notifyDepth];
+    listeners.clear();
+    struct Depth {
+        size_t& d;
+        explicit Depth(size_t& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(_notifyDepth);
     SceneObject* objects[2] = {self->GetSceneObject(), body ? body->GetSceneObject() : nullptr};
     if (objects[1] == objects[0]) objects[1] = nullptr;
     for (SceneObject* o : objects)

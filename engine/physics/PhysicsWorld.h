@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Pools.h"
 #include "engine/physics/ColliderPointer.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Shape2D.h"
@@ -14,6 +15,8 @@
 namespace engine {
 
 class Collider;
+class Component;
+class SceneObject;
 class Rigidbody2D;
 class Runtime;
 
@@ -89,6 +92,11 @@ private:
     };
 
     void SyncIfStale();
+    void AddBodyOwner(Rigidbody2D* b);
+    void RemoveBodyOwner(Rigidbody2D* b);
+    Rigidbody2D* BodyOf(const Collider* c) const;
+    // The registered bodies by the object that carries them.
+    std::vector<std::pair<SceneObject*, Rigidbody2D*>> _bodyOwners;
     template <class Test>
     std::vector<Collider*> Query(const Bounds2D& area, LayerMask mask, Test&& test);
     template <class Test>
@@ -100,11 +108,22 @@ private:
     void Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other);
     bool Delivering() const;
 
+    // Buffers of the step and of event delivery, kept warm so a step allocates nothing.
+    std::vector<std::pair<PairKey, std::pair<uint32_t, uint32_t>>> _found;
+    std::vector<Event> _exits, _enters, _stays;
+    std::vector<std::unique_ptr<std::vector<Ref<Component>>>> _listenerLists;
+    ScratchLists<PairKey> _keyLists;
+    ScratchLists<Event> _eventLists;
+    size_t _notifyDepth = 0;
+
     std::vector<Collider*> _colliders;  // live, by serial
     std::vector<Rigidbody2D*> _bodies;  // live, by serial
     uint64_t _nextSerial = 1;
     uint64_t _nextPairId = 1;
-    std::map<PairKey, Pair> _pairs;
+    // Contacts come and go every frame: their map nodes are kept for reuse.
+    NodePool _pairNodes;
+    std::map<PairKey, Pair, std::less<PairKey>, PoolAllocator<std::pair<const PairKey, Pair>>> _pairs{
+        PoolAllocator<std::pair<const PairKey, Pair>>(&_pairNodes)};
 
     std::vector<Entry> _entries;  // synced colliders, by serial
     std::vector<Bounds2D> _entryBounds;

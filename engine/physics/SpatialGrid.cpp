@@ -57,7 +57,8 @@ void SpatialGrid::Build(const std::vector<Bounds2D>& items, float cellSize) {
     size_t ncells = static_cast<size_t>(_nx) * static_cast<size_t>(_ny);
     _cellStart.assign(ncells + 1, 0u);
 
-    std::vector<int> range(items.size() * 4);
+    std::vector<int>& range = _range;
+    range.resize(items.size() * 4);
     for (size_t i = 0; i < items.size(); ++i) {
         int* r = &range[i * 4];
         CellRange(items[i], r[0], r[1], r[2], r[3]);
@@ -73,7 +74,8 @@ void SpatialGrid::Build(const std::vector<Bounds2D>& items, float cellSize) {
     }
     for (size_t c = 0; c < ncells; ++c) _cellStart[c + 1] += _cellStart[c];
     _cellItems.resize(_cellStart[ncells]);
-    std::vector<uint32_t> fill(_cellStart.begin(), _cellStart.end() - 1);
+    std::vector<uint32_t>& fill = _fill;
+    fill.assign(_cellStart.begin(), _cellStart.end() - 1);
     for (size_t i = 0; i < items.size(); ++i) {
         const int* r = &range[i * 4];
         for (int y = r[1]; y <= r[3]; ++y)

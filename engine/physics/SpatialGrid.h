@@ -56,6 +56,8 @@ private:
     std::vector<uint32_t> _oversize;
     std::vector<uint32_t> _marks;
     uint32_t _stamp = 0;
+    std::vector<int> _range;  // Build's scratch, kept so a rebuild allocates nothing
+    std::vector<uint32_t> _fill;
 };
 
 }  // namespace engine

@@ -93,8 +93,9 @@ void RuntimeInternal::ApplyActiveChange(Runtime& rt, SceneObject* object, bool p
     bool now = parentActive && object->_activeSelf;
     if (now == object->_activeInHierarchy) return;
     object->_activeInHierarchy = now;
-    // Snapshot: hooks may add components or children.
-    std::vector<Ref<Component>> comps;
+    // Snapshot: hooks may add components or children (and change other objects meanwhile, so
+    // each change takes its own list from the spares).
+    std::vector<Ref<Component>> comps = rt._componentLists.Take();
     for (auto& c : object->_components) comps.emplace_back(c.get());
     for (auto& r : comps) {
         Component* c = r.Get();
@@ -104,10 +105,12 @@ void RuntimeInternal::ApplyActiveChange(Runtime& rt, SceneObject* object, bool p
         else
             DisableComponent(rt, c);
     }
-    std::vector<Ref<SceneObject>> kids;
+    rt._componentLists.Give(std::move(comps));
+    std::vector<Ref<SceneObject>> kids = rt._objectLists.Take();
     for (auto& ch : object->_children) kids.emplace_back(ch.get());
     for (auto& k : kids)
         if (SceneObject* ch = k.Get(); ch && ch->_parent == object) ApplyActiveChange(rt, ch, now);
+    rt._objectLists.Give(std::move(kids));
 }
 
 std::vector<std::unique_ptr<SceneObject>>& RuntimeInternal::Roots(Runtime& rt) {
@@ -254,7 +257,7 @@ void Runtime::LoadSceneImmediate(const std::string& name) {
 
 int Runtime::AddSystem(FramePhase phase, std::function<void()> fn) {
     int id = _nextSystemId++;
-    _systems.push_back({id, phase, std::move(fn)});
+    _systems.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(fn))});
     return id;
 }
 
@@ -265,8 +268,8 @@ void Runtime::RemoveSystem(int id) {
 void Runtime::RunSystems(FramePhase phase) {
     for (size_t i = 0; i < _systems.size(); ++i) {
         if (_systems[i].phase != phase) continue;
-        auto fn = _systems[i].fn;
-        Guard(fn);
+        std::shared_ptr<std::function<void()>> fn = _systems[i].fn;
+        Guard(*fn);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Pools.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/TaskScheduler.h"
 
@@ -133,9 +134,12 @@ private:
     struct System {
         int id;
         FramePhase phase;
-        std::function<void()> fn;
+        // Shared, so a run holds it while the system list changes without copying the function.
+        std::shared_ptr<std::function<void()>> fn;
     };
     std::vector<System> _systems;
+    ScratchLists<Ref<Component>> _componentLists;  // snapshots of active-state changes
+    ScratchLists<Ref<SceneObject>> _objectLists;
     int _nextSystemId = 1;
 
     double _deltaTime = 0, _unscaledDeltaTime = 0, _time = 0, _unscaledTime = 0;

@@ -438,6 +438,7 @@ void RoleBehaviour::InUpdate() {
 void RoleBehaviour::DetectEnemies() {
     static const engine::LayerMask enemy = engine::LayerMask::GetMask({"Enemy"});
     detectedEnemies.clear();
+    _detected.clear();
     Vector2 here = Position2D();
     engine::Physics2D::OverlapCircleNonAlloc(here, DetectionRadius(), enemy, _query);
     MonsterBehaviour* nearest = nullptr;
@@ -446,21 +447,26 @@ void RoleBehaviour::DetectEnemies() {
         if (!dynamic_cast<engine::CircleCollider2D*>(c)) continue;
         auto* m = c->GetSceneObject()->GetComponent<MonsterBehaviour>();
         if (!Alive(m)) continue;
-        detectedEnemies.emplace_back(m);
         float d = Vector2::Distance(here, m->GetTransform().Position().xy());
+        _detected.push_back({d, static_cast<uint32_t>(_detected.size()), engine::Ref<MonsterBehaviour>(m)});
         if (!nearest || d < best) {
             nearest = m;
             best = d;
         }
     }
-    if (nearest && detectedEnemies.size() > 1) {
-        std::erase(detectedEnemies, engine::Ref<MonsterBehaviour>(nearest));
-        std::stable_sort(detectedEnemies.begin(), detectedEnemies.end(), [&](const auto& a, const auto& b) {
-            return Vector2::Distance(here, a->GetTransform().Position().xy()) <
-                   Vector2::Distance(here, b->GetTransform().Position().xy());
+    // The nearest first, then the others by distance, ties in the order the query found them.
+    if (_detected.size() > 1) {
+        std::sort(_detected.begin(), _detected.end(), [nearest](const DetectedAt& a, const DetectedAt& b) {
+            const bool an = a.monster == nearest, bn = b.monster == nearest;
+            if (an != bn) return an;
+            if (a.distance != b.distance) return a.distance < b.distance;
+            return a.seen < b.seen;
         });
-        detectedEnemies.insert(detectedEnemies.begin(), engine::Ref<MonsterBehaviour>(nearest));
+        // The nearest stands once however many of its colliders the query met.
+        for (size_t i = 1; i < _detected.size() && _detected[i].monster == nearest;)
+            _detected.erase(_detected.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    for (const DetectedAt& d : _detected) detectedEnemies.push_back(d.monster);
     target = nearest;
 }
 

@@ -170,6 +170,13 @@ private:
     int _eventListener = 0;
     bool _subscribed = false;
     std::vector<engine::Collider*> _query;  // reused query buffer
+    // The enemy search's distances and the order it sorts them into, reused from frame to frame.
+    struct DetectedAt {
+        float distance;
+        uint32_t seen;
+        engine::Ref<MonsterBehaviour> monster;
+    };
+    std::vector<DetectedAt> _detected;
 };
 
 }  // namespace JQ

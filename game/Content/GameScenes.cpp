@@ -4,11 +4,14 @@
 #include "Content/BattleSoldiers.h"
 #include "Content/HomeScreen.h"
 #include "Content/HubContent.h"
+#include "Content/LibraryPopups.h"
 #include "Content/LoadingScreen.h"
 #include "Content/PopupLayer.h"
 #include "Content/RoadPopups.h"
 #include "Content/SettingsPopups.h"
 #include "Content/SoundWiring.h"
+#include "Content/TaskPopups.h"
+#include "Content/TrainPopups.h"
 #include "Content/TutorialOverlay.h"
 #include "JQ/Managers/JQ_Inspector.h"
 #include "JQ/Managers/Manager_Resources.h"
@@ -54,9 +57,12 @@ engine::SceneObject* BuildRoot(engine::Runtime& runtime) {
 void RegisterGameScenes(engine::Runtime& runtime) {
     RegisterPopupTemplates();
     RegisterRoadPopupTemplates();
+    RegisterLibraryPopupTemplates();
     RegisterSettingsPopupTemplates();
+    RegisterTaskPopupTemplates();
     RegisterSoldierTemplates();
     RegisterBattlePopupTemplates();
+    RegisterTrainPopupTemplates();
     // A lookup made before these templates existed must not stay cached as a miss.
     JQ::Manager_Resources::Reset();
     runtime.RegisterScene(LaunchScene, [](engine::Runtime& rt) {

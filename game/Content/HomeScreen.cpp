@@ -90,18 +90,22 @@ void AddRedDot(SceneObject* button, const std::string& key, Vector2 position) {
     holder->SetActive(true);
 }
 
-void AddCurrencies(SceneObject* bar) {
+// Returns the gold counter, where claimed gold flies.
+SceneObject* AddCurrencies(SceneObject* bar) {
     auto* res = JQ::Managers::Get<JQ::Manager_ResourceAsset>();
-    if (!res) return;
+    if (!res) return nullptr;
+    SceneObject* gold = nullptr;
     for (JQ::CurrencyType type : {JQ::CurrencyType::Gold, JQ::CurrencyType::Energy}) {
         auto tmpl = res->Get<engine::Template>(JQ::UIPopup::CurrencyTemplateId(type));
         if (!tmpl) continue;
         SceneObject* copy = bar->GetRuntime()->Instantiate(*tmpl, bar);
         copy->SetActive(true);
+        if (type == JQ::CurrencyType::Gold) gold = copy;
     }
+    return gold;
 }
 
-void AddMainTaskButton(SceneObject* parent) {
+void AddMainTaskButton(SceneObject* parent, SceneObject* goldCounter) {
     SceneObject* o = AddElement(parent, "MainTaskButton", At({-420, -300}, {420, 90}));
     o->SetActive(false);  // wired before it wakes
     ButtonParts button = MakeButton(o, {.sprite = "Panel", .withLabel = false});
@@ -116,6 +120,9 @@ void AddMainTaskButton(SceneObject* parent) {
     task->_taskName = name;
     task->_icon = icon;
     task->completedObjs.emplace_back(done);
+    task->lockObjs.emplace_back(
+        AddImage(o, "Ongoing", At({196, 30}, {36, 36}), {.sprite = "Task_Point"})->GetSceneObject());
+    task->goldTra = goldCounter;
     o->SetActive(true);
 }
 
@@ -159,12 +166,12 @@ engine::SceneObject* BuildHomeScreen(engine::Runtime& runtime) {
                                  "", "Main_Button_SevenDay", false, 140);
     AddRedDot(seven.button->GetSceneObject(), JQ::Const::Notif_Keys[3], {40, 40});
 
-    AddCurrencies(AddCurrencyBar(screen)->GetSceneObject());
+    SceneObject* goldCounter = AddCurrencies(AddCurrencyBar(screen)->GetSceneObject());
 
     engine::Button* play = AddButton(screen, "Btn_Play", At({0, -290}, {320, 110}),
                                      {.sprite = "Ui_btn_orange", .term = "Main_Button_Play", .labelSize = 44})
                                .button;
-    AddMainTaskButton(screen);
+    AddMainTaskButton(screen, goldCounter);
 
     SceneObject* block =
         AddImage(canvas, "Block", Fill(), {.color = Color::Clear(), .touchable = true})->GetSceneObject();

@@ -37,9 +37,9 @@ PopupShell Shell(SceneObject& root, JQ::UIPopup& popup, Vector2 panelSize, const
                             .titleSize = 38,
                             .titleBold = false,
                             .titlePlate = TitlePlate,
-                            .titleAt = At({0, top - 10}, {360, 64}),
+                            .titleAt = At({0, top - 45}, {360, 64}),
                             .closeName = closeName,
-                            .closeAt = At({panelSize.x / 2 - 25, top - 20}, {72, 72})});
+                            .closeAt = At({panelSize.x / 2 - 35, top - 35}, {72, 72})});
 }
 
 // A button with the advert mark before its label.
@@ -62,19 +62,21 @@ void BuildIdle(SceneObject& root) {
     SceneObject* body = shell.body;
 
     popup->goldTra =
-        AddImage(body, "Pot", At({-230, 30}, {240, 240}), {.sprite = "Idle_Pot"})->GetSceneObject();
-    AddText(body, "Hint", At({-230, -130}, {300, 80}),
+        AddImage(body, "Pot", At({-230, 40}, {200, 200}), {.sprite = "Idle_Pot"})->GetSceneObject();
+    AddText(body, "Hint", At({-230, -105}, {270, 64}),
             {.term = "Popup_Text_IdleHint", .size = 22, .color = Ink, .bestFitMin = 16});
 
-    SceneObject* info = AddImage(body, "Info", At({150, 30}, {420, 300}), {.color = Shade})->GetSceneObject();
-    SceneObject* rate = AddElement(info, "Rate", At({0, 105}, {380, 56}));
-    AddImage(rate, "Icon", At({30, 0}, {44, 44}, {0, 0.5f}), {.sprite = "Gold"});
-    popup->descText = AddText(rate, "Text", Fill(64, 0, 0, 0), {.size = 30, .color = Ink, .wrap = false});
+    SceneObject* info = AddImage(body, "Info", At({150, 20}, {420, 290}), {.color = Shade})->GetSceneObject();
+    SceneObject* rate = AddElement(info, "Rate", At({0, 100}, {380, 56}));
+    AddImage(rate, "Icon", At({100, 0}, {44, 44}, {0, 0.5f}), {.sprite = "Gold"});
+    popup->descText =
+        AddText(rate, "Text", Fill(154, 0, 10, 0),
+                {.size = 30, .color = Ink, .align = engine::TextAnchor::MiddleLeft, .wrap = false});
     AddText(info, "TimeCaption", At({0, 40}, {380, 40}),
             {.term = "Popup_Text_IdleTime", .size = 26, .color = Ink});
     popup->timeText =
         AddText(info, "Time", At({0, -5}, {380, 56}), {.size = 40, .color = Ink, .wrap = false});
-    SceneObject* gold = AddImage(info, "Gold", At({0, -90}, {300, 76}), {.color = Shade})->GetSceneObject();
+    SceneObject* gold = AddImage(info, "Gold", At({0, -85}, {300, 76}), {.color = Shade})->GetSceneObject();
     AddImage(gold, "Icon", At({40, 0}, {60, 60}, {0, 0.5f}), {.sprite = "Gold"});
     popup->goldText =
         AddText(gold, "Amount", Fill(80, 0, 10, 0), {.size = 40, .outline = true, .wrap = false});
@@ -105,22 +107,20 @@ void BuildCurrencyAdd(SceneObject& root) {
     SceneObject* body = shell.body;
 
     SceneObject* slot =
-        AddImage(body, "Reward", At({0, 75}, {180, 180}), {.sprite = "Panel_Dark"})->GetSceneObject();
+        AddImage(body, "Reward", At({0, 50}, {170, 170}), {.sprite = "Panel_Dark"})->GetSceneObject();
     SceneObject* row = root.GetRuntime()->Instantiate(RewardRowTemplate(), slot);
     row->SetActive(true);
     popup->rewardItem = row->GetComponent<JQ::RewardItem>();
 
-    SceneObject* count = AddElement(body, "Count", At({0, -45}, {400, 44}));
-    AddText(
-        count, "Caption", At({-70, 0}, {200, 44}),
-        {.term = "Popup_Text_AdToday", .size = 28, .color = Ink, .align = engine::TextAnchor::MiddleRight});
+    SceneObject* count = AddElement(body, "Count", At({0, -62}, {400, 44}));
+    AddText(count, "Caption", At({-50, 0}, {140, 44}),
+            {.term = "Popup_Text_AdToday", .size = 28, .color = Ink});
     popup->countTxt =
-        AddText(count, "Text", At({70, 0}, {120, 44}),
-                {.size = 30, .color = Ink, .align = engine::TextAnchor::MiddleLeft, .wrap = false});
+        AddText(count, "Text", At({70, 0}, {100, 44}), {.size = 30, .color = Ink, .wrap = false});
     popup->timeTxt =
-        AddText(body, "Time", At({0, -95}, {520, 40}), {.size = 26, .color = Ink, .wrap = false});
+        AddText(body, "Time", At({0, -105}, {520, 40}), {.size = 26, .color = Ink, .wrap = false});
 
-    const Placement buttonAt = At({0, -180}, {280, 88});
+    const Placement buttonAt = At({0, -185}, {280, 88});
     popup->adBtn = AdButton(body, "Btn_AdWatch", buttonAt, "Ui_btn_green", "Button_Name_Watch").button;
     popup->disableBtn = AdButton(body, "Btn_AdDisable", buttonAt, "Ui_btn_gray", "Button_Name_Watch").button;
 
@@ -162,8 +162,8 @@ void BuildSetting(SceneObject& root) {
     auto* popup = root.AddComponent<JQ::Popup_Setting>();
     PopupShell shell = Shell(root, *popup, {620, 480}, "Popup_Name_Setting", "Btn_CloseSetting");
     SceneObject* body = shell.body;
-    popup->musicItem = SwitchRow(body, "Music", {0, 105}, "Battle_Music", "Battle_Text_Music");
-    popup->soundItem = SwitchRow(body, "Sound", {0, -10}, "Battle_Sound", "Battle_Text_Sound");
+    popup->musicItem = SwitchRow(body, "Music", {0, 95}, "Battle_Music", "Battle_Text_Music");
+    popup->soundItem = SwitchRow(body, "Sound", {0, -20}, "Battle_Sound", "Battle_Text_Sound");
 
     ButtonParts language = AddButton(body, "Btn_Language", At({0, -150}, {300, 88}),
                                      {.sprite = "Ui_btn_blue", .withLabel = false});
@@ -196,7 +196,7 @@ void BuildLanguage(SceneObject& root) {
     auto* popup = root.AddComponent<JQ::Popup_Language>();
     PopupShell shell = Shell(root, *popup, {660, 600}, "Popup_Name_Language", "Btn_CloseLanguage");
     engine::ScrollRect* list =
-        AddScrollList(shell.body, "Languages", At({0, -30}, {580, 480}), {.vertical = true, .spacing = 10});
+        AddScrollList(shell.body, "Languages", At({0, -25}, {580, 470}), {.vertical = true, .spacing = 10});
     popup->languageItem = {"LanguageItem", BuildLanguageRow, true};
     popup->languageItemParent = list->content->GetSceneObject();
 }

@@ -7,9 +7,15 @@
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
+#include "JQ/Managers/Managers.h"
 #include "JQ/SpecData/SpecData.h"
 
 namespace JQ {
+
+PetModel PetModel::Current() {
+    return PetModel(Managers::Get<Manager_Data>(), Managers::Get<Manager_Save>(),
+                    Managers::Get<Manager_Signal>());
+}
 
 std::vector<const Monster*> PetModel::Entries() const {
     std::vector<const Monster*> out;

@@ -22,6 +22,8 @@ public:
 
     PetModel(const Manager_Data* data, Manager_Save* save, Manager_Signal* bus = nullptr)
         : _data(data), _save(save), _bus(bus) {}
+    // Over the registered managers.
+    static PetModel Current();
 
     // Every monster of the configuration, bosses included, in its order.
     std::vector<const Monster*> Entries() const;

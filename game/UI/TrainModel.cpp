@@ -6,9 +6,15 @@
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
+#include "JQ/Managers/Managers.h"
 #include "JQ/SpecData/SpecData.h"
 
 namespace JQ {
+
+TrainModel TrainModel::Current() {
+    return TrainModel(Managers::Get<Manager_Data>(), Managers::Get<Manager_Save>(),
+                      Managers::Get<Manager_Signal>());
+}
 
 TrainEntryKind TrainModel::KindOf(const std::string& id) {
     if (id == CannonId) return TrainEntryKind::Cannon;

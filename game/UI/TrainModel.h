@@ -42,6 +42,8 @@ public:
 
     TrainModel(const Manager_Data* data, Manager_Save* save, Manager_Signal* bus = nullptr)
         : _data(data), _save(save), _bus(bus) {}
+    // Over the registered managers.
+    static TrainModel Current();
 
     static TrainEntryKind KindOf(const std::string& id);
     // Every soldier but the villager in configuration order, then the cannon and the bomb.

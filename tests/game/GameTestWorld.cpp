@@ -40,6 +40,7 @@ GameTestWorld::GameTestWorld(GameTestOptions options)
     // The services as the game's start-up sets them, with the stand-ins of a test.
     engine::Application::SetHeadless(true);
     engine::Clock::Set(_clock);
+    for (const auto& [key, value] : options.storeEntries) _store->SetString(key, value);
     engine::KeyValueStore::Set(_store);
     auto audio = std::make_unique<engine::NullAudioBackend>();
     _audio = audio.get();

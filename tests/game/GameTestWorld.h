@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ struct GameTestOptions {
     bool clockFollowsFrames = true;
     // Press with a finger instead of the mouse.
     bool touch = false;
+    // What the store holds when the game starts: a returning player's save and language.
+    std::map<std::string, std::string, std::less<>> storeEntries;
 };
 
 // The game as a player meets it, headless: the launch scene booted the way the game boots it

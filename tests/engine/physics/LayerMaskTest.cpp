@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
+#include "tests/engine/core/TempFolder.h"
 
 using namespace engine;
 
@@ -38,14 +39,16 @@ TEST_F(LayerMaskTest, TheGamesLayersComeFromTheProjectTable) {
 
 TEST_F(LayerMaskTest, AnAssetsFolderWithoutATableStillHasTheGamesLayers) {
     std::string previous = Application::AssetsDir();
-    Application::SetAssetsDir((std::filesystem::temp_directory_path() / "castle_no_layers").string());
+    test::TempFolder empty("castle-no-layers");
+    Application::SetAssetsDir(empty.Path().string());
     LayerMask::ResetLayerNames();
     EXPECT_EQ(LayerMask::NameToLayer("Enemy"), 9);
     Application::SetAssetsDir(previous);
 }
 
 TEST_F(LayerMaskTest, ABrokenTableIsLoggedAndLeavesTheBuiltInNames) {
-    auto path = std::filesystem::temp_directory_path() / "castle_layers_test.json";
+    test::TempFolder folder("castle-layers");
+    auto path = folder.Path() / "layers.json";
     struct Case {
         const char* text;
         bool loads;

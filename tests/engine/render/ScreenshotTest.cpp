@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPlacement.h"
 #include "engine/window/SdlPlatform.h"
+#include "tests/engine/core/TempFolder.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace engine;
@@ -71,7 +72,8 @@ TEST(Screenshot, SoftwareRendererDrawsWorldThenCanvasInOrder) {
     auto loaded = AssetLoader<SpriteSheet>::Load("sprites/TestSheet.json");
     ASSERT_TRUE(loaded);
     const SpriteSheet& sheet = *loaded;
-    std::string file = (std::filesystem::temp_directory_path() / "castle_ui_screenshot.png").string();
+    test::TempFolder folder("castle-ui-screenshot", "CASTLE_KEEP_SCREENSHOT");
+    std::string file = folder.File("ui_screenshot.png");
     {
         WindowOptions opts;
         opts.vsync = false;
@@ -153,14 +155,13 @@ TEST(Screenshot, SoftwareRendererDrawsWorldThenCanvasInOrder) {
         for (int y = 500; y < 600; ++y) dark += p.At(x, y).r < 80 ? 1 : 0;
     EXPECT_GT(dark, 300) << "the label's glyphs";
     ExpectColour(p, 110, 590, {255, 255, 255, 255}, "paper around the label");
-    if (!std::getenv("CASTLE_KEEP_SCREENSHOT")) std::filesystem::remove(file);
     Application::Reset();
 }
 
 TEST(Screenshot, CastleWritesADesignSizedPng) {
-    std::string file = (std::filesystem::temp_directory_path() / "castle_cli_screenshot.png").string();
-    std::string dataDir = (std::filesystem::temp_directory_path() / "castle_cli_data").string();
-    std::filesystem::remove(file);
+    test::TempFolder folder("castle-cli-screenshot");
+    std::string file = folder.File("cli_screenshot.png");
+    std::string dataDir = folder.File("data");
     std::string cmd = std::string("SDL_VIDEODRIVER=dummy '") + CASTLE_BINARY + "' --frames 30 --data-dir '" +
                       dataDir + "' --screenshot '" + file + "' 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
@@ -168,6 +169,4 @@ TEST(Screenshot, CastleWritesADesignSizedPng) {
     ASSERT_TRUE(p.Ok());
     EXPECT_EQ(p.Width(), 1334);
     EXPECT_EQ(p.Height(), 750);
-    std::filesystem::remove(file);
-    std::filesystem::remove_all(dataDir);
 }

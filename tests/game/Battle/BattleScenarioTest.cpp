@@ -13,6 +13,7 @@
 #include "UI/RewardItem.h"
 #include "engine/render/Camera.h"
 #include "engine/window/SdlPlatform.h"
+#include "tests/engine/core/TempFolder.h"
 
 namespace JQ::testing {
 namespace {
@@ -198,7 +199,8 @@ TEST_F(BattleScenarioTest, MidBattleScreenshot) {
     Play({"warrior", "archer", "villager", "magical", "gunner", "paladin", "archer"}, 8);
     Seconds(14);
     platform->Present(rt());
-    const std::string file = (std::filesystem::temp_directory_path() / "castle_battle_mid.png").string();
+    engine::test::TempFolder folder("castle-battle-mid", "CASTLE_KEEP_SCREENSHOT");
+    const std::string file = folder.File("battle_mid.png");
     ASSERT_TRUE(platform->SaveScreenshot(file));
     EXPECT_TRUE(std::filesystem::exists(file));
 }

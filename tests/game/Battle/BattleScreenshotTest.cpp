@@ -9,6 +9,7 @@
 
 #include "engine/window/SdlPlatform.h"
 #include "game/Battle/BattleFixture.h"
+#include "tests/engine/core/TempFolder.h"
 
 using namespace JQ;
 
@@ -54,16 +55,14 @@ protected:
         platform.reset();
     }
     SDL_Surface* Shot(const std::string& name) {
-        file = (std::filesystem::temp_directory_path() / ("castle_battle_" + name + ".png")).string();
+        file = folder.File("battle_" + name + ".png");
         platform->Present(rt());
         if (!platform->SaveScreenshot(file)) return nullptr;
         return IMG_Load(file.c_str());
     }
-    void Done(SDL_Surface* s) {
-        SDL_FreeSurface(s);
-        if (!std::getenv("CASTLE_KEEP_SCREENSHOT")) std::filesystem::remove(file);
-    }
+    void Done(SDL_Surface* s) { SDL_FreeSurface(s); }
 
+    engine::test::TempFolder folder{"castle-battle", "CASTLE_KEEP_SCREENSHOT"};
     std::unique_ptr<engine::IPlatform> platform;
     std::string file;
 };

@@ -7,6 +7,7 @@
 #include "UI/MainTaskButton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
+#include "engine/resources/TemplateRegistry.h"
 #include "game/UI/RoadWorld.h"
 
 using namespace JQ;
@@ -131,15 +132,26 @@ TEST_F(UIMainTest, AFeatureBuiltLaterIsLoggedAndTheScreenStaysUsable) {
     Record().IsDailyTaskLocked = Record().IsIdleLocked = Record().IsPetLocked = true;
     ASSERT_TRUE(EnterHome());
     engine::LogCapture log;
-    for (const char* button : {"Btn_Train", "Btn_DailyTask", "Btn_Pet"}) {
-        ASSERT_TRUE(Press(button)) << button;
-        EXPECT_TRUE(home->blockObj->ActiveSelf()) << button;
+    struct Case {
+        const char* button;
+        PopupKey key;
+    };
+    for (Case c : {Case{"Btn_Train", PopupKey::Popup_Train}, Case{"Btn_DailyTask", PopupKey::Popup_DailyTask},
+                   Case{"Btn_Pet", PopupKey::Popup_Pet}}) {
+        const std::string name(engine::EnumName(c.key));
+        ASSERT_TRUE(Press(c.button)) << c.button;
+        EXPECT_TRUE(home->blockObj->ActiveSelf()) << c.button;
         Seconds(0.6);  // the click clip lasts half a second
-        EXPECT_FALSE(home->blockObj->ActiveSelf()) << button;
+        EXPECT_FALSE(home->blockObj->ActiveSelf()) << c.button;
+        // A feature already built opens; one still to come is logged.
+        if (engine::TemplateRegistry::Contains(name)) {
+            EXPECT_TRUE(Shown(c.key)) << name;
+            popups->Hide(c.key);
+            EXPECT_TRUE(WaitHidden(c.key)) << name;
+        } else {
+            EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "No template for " + name));
+        }
     }
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "No template for Popup_Train"));
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "No template for Popup_DailyTask"));
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "No template for Popup_Pet"));
     ASSERT_TRUE(Press("Btn_Play"));
     EXPECT_TRUE(Shown(PopupKey::Popup_Level));
 }
@@ -151,6 +163,8 @@ TEST_F(UIMainTest, AMissingClipOrSkeletonNeverLeavesTheBlockUp) {
     ASSERT_TRUE(Press("Btn_Train"));
     Seconds(0.05);
     EXPECT_FALSE(home->blockObj->ActiveSelf());
+    popups->HideAll();
+    Seconds(0.5);
     // No figure at all.
     home->trainSkeleton = nullptr;
     ASSERT_TRUE(Press("Btn_Train"));
