@@ -40,8 +40,13 @@ GameTestWorld::GameTestWorld(GameTestOptions options)
     // The services as the game's start-up sets them, with the stand-ins of a test.
     engine::Application::SetHeadless(true);
     engine::Clock::Set(_clock);
-    for (const auto& [key, value] : options.storeEntries) _store->SetString(key, value);
-    engine::KeyValueStore::Set(_store);
+    if (options.dataDir.empty()) {
+        for (const auto& [key, value] : options.storeEntries) _store->SetString(key, value);
+        engine::KeyValueStore::Set(_store);
+    } else {
+        engine::Application::SetDataDir(options.dataDir);
+        engine::KeyValueStore::Reset();  // the next use opens prefs.sqlite3 in the folder
+    }
     auto audio = std::make_unique<engine::NullAudioBackend>();
     _audio = audio.get();
     engine::Audio::SetBackend(std::move(audio));
@@ -64,6 +69,8 @@ GameTestWorld::~GameTestWorld() {
     if (_runtime) _runtime->Quit();
     _input.reset();
     _runtime.reset();
+    // As the game does at the end of a run: what is pending is saved and the file closed.
+    engine::KeyValueStore::CloseOpened();
 }
 
 void GameTestWorld::Boot() {

@@ -31,6 +31,9 @@ struct GameTestOptions {
     bool touch = false;
     // What the store holds when the game starts: a returning player's save and language.
     std::map<std::string, std::string, std::less<>> storeEntries;
+    // A real data folder: the game opens its own prefs.sqlite3 there, as a run of the game does,
+    // and closes it when the world goes. Store() and storeEntries then are not the game's store.
+    std::string dataDir;
 };
 
 // The game as a player meets it, headless: the launch scene booted the way the game boots it

@@ -5,13 +5,10 @@
 #include <string>
 
 #include "Battle/BattleDigest.h"
-#include "Battle/GroupBehaviour.h"
 #include "Battle/Popup_Win.h"
-#include "Battle/RessourceSpot.h"
-#include "Battle/RoleBehaviour.h"
 #include "BattleFixture.h"
+#include "BattlePlayer.h"
 #include "UI/RewardItem.h"
-#include "engine/render/Camera.h"
 #include "engine/window/SdlPlatform.h"
 #include "tests/engine/core/TempFolder.h"
 
@@ -21,75 +18,8 @@ namespace {
 // A headless player who buys squads with the battle gold and puts them in front of the castle.
 class BattleScenarioTest : public BattleTest {
 protected:
-    // Taps the unit button, then the field at a world point.
-    bool PlaceSquad(const std::string& kind, engine::Vector3 at) {
-        engine::ScriptedInput input(rt());
-        if (!input.PressButton("Unit_" + kind)) return false;
-        engine::Camera* cam = engine::Camera::Main();
-        if (!cam) return false;
-        engine::Vector3 s = cam->WorldToScreenPoint(at);
-        input.Tap({s.x, s.y});
-        return true;
-    }
-
-    engine::Vector2 ScreenOf(engine::Vector3 world) {
-        engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-
-    // A villager squad standing away from every resource spot is dragged onto the nearest one.
-    void SendVillagers() {
-        std::vector<RessourceSpot*> spots = Gm().PoolActive->GetComponentsInChildren<RessourceSpot>();
-        if (spots.empty()) return;
-        for (auto* squad : Gm().PoolActive->GetComponentsInChildren<GroupBehaviour>()) {
-            RoleBehaviour* leader = squad->Leader.Get();
-            if (squad->unitName != "villager" || !leader || leader->IsDead()) continue;
-            const engine::Vector3 at = leader->GetTransform().Position();
-            RessourceSpot* nearest = nullptr;
-            float best = 0;
-            for (auto* spot : spots) {
-                const float d = (spot->GetTransform().Position() - at).Magnitude();
-                if (!nearest || d < best) nearest = spot, best = d;
-            }
-            if (best < 0.5f) continue;
-            engine::ScriptedInput input(rt());
-            input.Drag(ScreenOf(at), ScreenOf(nearest->GetTransform().Position()), 20);
-            return;  // one drag a turn, as a finger would
-        }
-    }
-
-    bool MonstersOnField() {
-        for (auto* m : Gm().PoolActive->GetComponentsInChildren<MonsterBehaviour>())
-            if (m->health > 0) return true;
-        return false;
-    }
-
-    // Plays up to `seconds` of battle like a player: every second takes the first card of an open
-    // skill choice, buys the next squad of the list it can pay for, sends villagers to gather and,
-    // once monsters are on the field, calls the cannon and the bomb. Stops at the win or the loss.
     void Play(const std::vector<std::string>& kinds, double seconds) {
-        int placed = 0;
-        for (int t = 0; t < static_cast<int>(seconds); ++t) {
-            if (Won() || Lost()) return;
-            if (ChoiceOpen()) {
-                TakeCard(0);
-                continue;
-            }
-            if (!kinds.empty()) {
-                const std::string& kind = kinds[static_cast<size_t>(placed) % kinds.size()];
-                if (GroupBehaviour::CanAfford(kind)) {
-                    const float y = -1.5f + static_cast<float>(placed % 4);
-                    if (PlaceSquad(kind, {-2.2f + 0.3f * static_cast<float>(placed % 3), y, 0})) ++placed;
-                }
-                SendVillagers();
-            }
-            if (MonstersOnField()) {
-                engine::ScriptedInput input(rt());
-                input.PressButton("Btn_Cannon");
-                input.PressButton("Btn_Bomb");
-            }
-            Seconds(1);
-        }
+        BattlePlayer(rt()).Play(kinds, seconds);
     }
     bool Won() { return Popups().IsShown(PopupKey::Popup_Win); }
     bool Lost() { return Popups().IsShown(PopupKey::Popup_Lose); }

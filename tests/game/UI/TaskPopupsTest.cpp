@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "JQ/Constants/Const.h"
 #include "JQ/Constants/GameSettings.h"
 #include "JQ/Expansion/Expansion_AES.h"
 #include "JQ/Managers/Ads/ScriptedAdProvider.h"
 #include "JQ/Managers/Manager_Data.h"
+#include "JQ/Managers/Manager_Notificaion.h"
 #include "JQ/Managers/Manager_Signal.h"
+#include "JQ/Managers/Notification.h"
 #include "JQ/Managers/Save/SaveSerializer.h"
 #include "JQ/SpecData/MakeMoney.h"
 #include "UI/MainTaskButton.h"
@@ -15,6 +18,8 @@
 #include "UI/Popup_DailyTask.h"
 #include "UI/Popup_SevenDay.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/UI/RoadWorld.h"
 
 using namespace JQ;
@@ -97,6 +102,23 @@ TEST_F(TaskPopupsTest, DailyTaskClaimPaysPointsAndTheChestPaysGoldOnce) {
     Seconds(0.5);
     EXPECT_FALSE(Shown(PopupKey::Popup_Reward));
     EXPECT_EQ(Gold(), gold + Money().DialyTaskReward1);
+}
+
+TEST_F(TaskPopupsTest, OpeningTheDailyTabBringsAClaimableRowIntoView) {
+    DailyOpen();
+    auto* board = Open<Popup_DailyTask>("Btn_DailyTask", PopupKey::Popup_DailyTask);
+    engine::RectTransform* content = board->scrollRect->content.Get();
+    content->SetAnchoredPosition({0, 200});
+    board->OnClick_Tab(0);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0);  // the login task, first in the list
+
+    // Nothing to claim: the list stays where the player left it.
+    for (auto& r : Record().DailyTaskSaveDatas) r.isCompleted = true;
+    content->SetAnchoredPosition({0, 200});
+    board->OnClick_Tab(0);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 200);
 }
 
 TEST_F(TaskPopupsTest, MainChainClaimsFromTheListAndTheHomeButton) {
@@ -194,10 +216,13 @@ TEST_F(TaskPopupsTest, SevenDayPlainAndDoubledClaimsHoldAcrossASetBackClock) {
 
     // Day 3 pays the second gold column and 15 energy; the advert claim twice that.
     const int64_t gold = Gold(), energy = Energy(), column = Money().SevenDayGold2;
+    Notification& dot = ui->NotificaionMgr->Find(Const::Notif_Keys[3]);
+    EXPECT_TRUE(dot.HasValue());
     ASSERT_TRUE(Press("Btn_SevenDayClaim"));
     EXPECT_EQ(Gold(), gold + column);
     EXPECT_EQ(Energy(), energy + 15);
     TakeReward();
+    EXPECT_FALSE(dot.HasValue());
     EXPECT_FALSE(On(calendar->btnClaim->GetSceneObject()));
     EXPECT_TRUE(On(calendar->btnDouble->GetSceneObject()));
     EXPECT_TRUE(On(calendar->sevenDayItems[2]->claimedSkeleton->GetSceneObject()));
