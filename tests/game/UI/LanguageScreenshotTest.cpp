@@ -64,7 +64,8 @@ void CheckTexts(engine::SceneObject* screen, const std::string& language) {
     }
 }
 
-class LanguageScreenshotTest : public JQ::testing::RoadWorld, public ::testing::WithParamInterface<const char*> {
+class LanguageScreenshotTest : public JQ::testing::RoadWorld,
+                               public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -83,7 +84,8 @@ protected:
     void Shoot(const std::string& name) {
         platform->Present(rt());
         const std::string file =
-            (std::filesystem::temp_directory_path() / ("castle_" + name + "_" + GetParam() + ".png")).string();
+            (std::filesystem::temp_directory_path() / ("castle_" + name + "_" + GetParam() + ".png"))
+                .string();
         ASSERT_TRUE(platform->SaveScreenshot(file));
         SDL_Surface* s = IMG_Load(file.c_str());
         ASSERT_NE(s, nullptr);
