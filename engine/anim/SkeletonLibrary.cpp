@@ -43,7 +43,7 @@ std::shared_ptr<const SkeletonData> SkeletonLibrary::Get(const std::string& id) 
 std::shared_ptr<const SkeletonData> SkeletonLibrary::FromAsset(const SkeletonDataAsset& asset) {
     std::string key = Application::AssetsDir() + "|" + asset.path;
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-    auto data = Parse(asset.text, asset.name);
+    auto data = Parse(asset.Text(), asset.name);
     if (!data) Log::Warning("[Skeleton] no skeleton data in " + asset.path);
     Cache()[key] = data;
     return data;

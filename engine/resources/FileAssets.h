@@ -1,4 +1,5 @@
 #pragma once
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -19,11 +20,22 @@ struct SoundClipAsset {
     std::string path;
 };
 
-// Skeleton animation data (its clip table as JSON text); the skeleton runtime parses it.
-struct SkeletonDataAsset {
+// Skeleton animation data (its clip table as JSON text); the skeleton runtime parses it. The
+// file is found when the asset is made and read when a skeleton first needs it, so start-up
+// does not read every skeleton of the game.
+class SkeletonDataAsset {
+public:
+    SkeletonDataAsset(std::string name, std::string path, std::string fullPath);
+
     std::string name;
     std::string path;
-    std::string text;
+    // Empty when the file can no longer be read.
+    const std::string& Text() const;
+
+private:
+    std::string _fullPath;
+    mutable std::once_flag _read;
+    mutable std::string _text;
 };
 
 }  // namespace engine

@@ -70,11 +70,27 @@ std::shared_ptr<SoundClipAsset> AssetLoader<SoundClipAsset>::Load(const std::str
     return std::make_shared<SoundClipAsset>(SoundClipAsset{ResourceStore::NameOf(path), path});
 }
 
+SkeletonDataAsset::SkeletonDataAsset(std::string name, std::string path, std::string fullPath)
+    : name(std::move(name)), path(std::move(path)), _fullPath(std::move(fullPath)) {}
+
+const std::string& SkeletonDataAsset::Text() const {
+    std::call_once(_read, [this] {
+        std::ifstream in(_fullPath, std::ios::binary);
+        if (!in) {
+            Log::Warning("[Skeleton] could not read " + path);
+            return;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        _text = text.str();
+    });
+    return _text;
+}
+
 std::shared_ptr<SkeletonDataAsset> AssetLoader<SkeletonDataAsset>::Load(const std::string& path) {
-    auto text = ResourceStore::ReadText(path);
-    if (!text) return nullptr;
-    return std::make_shared<SkeletonDataAsset>(
-        SkeletonDataAsset{ResourceStore::NameOf(path), path, std::move(*text)});
+    if (!ResourceStore::Exists(path)) return nullptr;
+    return std::make_shared<SkeletonDataAsset>(ResourceStore::NameOf(path), path,
+                                               ResourceStore::FullPath(path));
 }
 
 std::shared_ptr<SpriteSheet> AssetLoader<SpriteSheet>::Load(const std::string& path) {

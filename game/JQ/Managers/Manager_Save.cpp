@@ -1,6 +1,7 @@
 #include "JQ/Managers/Manager_Save.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "JQ/Constants/Const.h"
 #include "JQ/Constants/GameSettings.h"
@@ -150,6 +151,8 @@ void Manager_Save::DeserializeData(const std::string& data) {
     JQ::Save read = SaveSerializer::FromJson(json);
     DropDamagedBalances(read);
     Save = std::move(read);
+    _storedJson = std::move(json);
+    _storedText = data;
 }
 
 void Manager_Save::DropDamagedBalances(JQ::Save& save) {
@@ -353,8 +356,19 @@ bool Manager_Save::SaveState_PlayerInternal(const std::string& data) {
         return false;
     }
     auto& store = Store();
-    store.SetString(SAVE_KEY, Expansion::Encrypt(data, EncryptionKey));
-    if (store.Save()) return true;
+    if (data == _storedJson && !_storedText.empty()) {
+        std::optional<std::string> held = store.TryGetString(SAVE_KEY);
+        if (held && *held == _storedText) return true;  // already stored as it is
+    }
+    std::string text = Expansion::Encrypt(data, EncryptionKey);
+    store.SetString(SAVE_KEY, text);
+    if (store.Save()) {
+        _storedJson = data;
+        _storedText = std::move(text);
+        return true;
+    }
+    _storedJson.clear();
+    _storedText.clear();
     // The store keeps the change pending; the next save tries again.
     engine::Log::Error(std::string(Tag) + "The save could not be written yet");
     return false;

@@ -140,6 +140,11 @@ private:
     float _saveDelay = 1.0f;
     bool _saveLater = false;
     std::unique_ptr<engine::CancellationTokenSource> _saveCts;
+    // The record as the store was last seen to hold it (its plain and its stored text): a save of
+    // the same record over the same stored text is skipped, so quitting after a look around
+    // neither encrypts nor flushes the file again.
+    std::string _storedJson;
+    std::string _storedText;
     engine::Ref<Manager_Signal> _signalMg;
     engine::Ref<Manager_Data> _dataMg;
 };

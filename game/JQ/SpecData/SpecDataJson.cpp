@@ -30,44 +30,54 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
-// Runs f and prefixes the path of any member error it raises with segment.
-template <class F>
-void InPath(const std::string& segment, F&& f) {
+// Runs f and prefixes the path of any member error it raises with the member's key or the
+// element's index. The segment is spelt only when something failed: a good document builds no
+// path text.
+template <class Segment, class F>
+void InPath(const Segment& segment, F&& f) {
     try {
         f();
     } catch (const SpecJsonError& e) {
-        std::string path = segment;
+        std::string path;
+        if constexpr (std::is_integral_v<Segment>)
+            path = "[" + std::to_string(segment) + "]";
+        else
+            path = segment;
         if (!e.Path().empty()) path += (e.Path()[0] == '[' ? "" : ".") + e.Path();
         throw SpecJsonError(path, e.Problem());
     }
 }
 
+// The readers take either JSON type: the writer's ordered one, or the plain one ParseSpecData
+// reads into, whose members are found by a tree search instead of one by one.
+template <class Json>
 int64_t ReadInteger(const Json& v, int64_t min, int64_t max) {
     if (!v.is_number_integer()) throw SpecJsonError("", "expected an integer");
     if (v.is_number_unsigned()) {
-        auto u = v.get<uint64_t>();
+        auto u = v.template get<uint64_t>();
         if (u > static_cast<uint64_t>(max)) throw SpecJsonError("", "integer out of range");
         return static_cast<int64_t>(u);
     }
-    auto i = v.get<int64_t>();
+    auto i = v.template get<int64_t>();
     if (i < min || i > max) throw SpecJsonError("", "integer out of range");
     return i;
 }
 
-template <class T>
+template <class T, class Json>
 void ReadValue(const Json& v, T& out);
-template <class T>
+template <class T, class Json>
 void Get(const Json& j, const char* key, T& out);
+template <class Json>
 void ExpectObject(const Json& j);
 
-template <class T>
+template <class T, class Json>
 T ReadElement(const Json& v) {
     T value{};
     if (!v.is_null()) ReadValue(v, value);  // a null element reads as the zero record
     return value;
 }
 
-template <class T>
+template <class T, class Json>
 void ReadValue(const Json& v, T& out) {
     if constexpr (std::is_same_v<T, int>) {
         out = static_cast<int>(
@@ -76,15 +86,16 @@ void ReadValue(const Json& v, T& out) {
         out = ReadInteger(v, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
     } else if constexpr (std::is_same_v<T, float>) {
         if (!v.is_number()) throw SpecJsonError("", "expected a number");
-        out = static_cast<float>(v.get<double>());
+        out = static_cast<float>(v.template get<double>());
         if (!std::isfinite(out)) throw SpecJsonError("", "number out of range");
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!v.is_string()) throw SpecJsonError("", "expected a string");
-        out = v.get<std::string>();
+        out = v.template get<std::string>();
     } else if constexpr (std::is_enum_v<T>) {
         if (v.is_string()) {
-            auto parsed = engine::EnumParse<T>(v.get_ref<const std::string&>());
-            if (!parsed) throw SpecJsonError("", "unknown value name \"" + v.get<std::string>() + "\"");
+            auto parsed = engine::EnumParse<T>(v.template get_ref<const std::string&>());
+            if (!parsed)
+                throw SpecJsonError("", "unknown value name \"" + v.template get<std::string>() + "\"");
             out = *parsed;
         } else {
             // Undefined integers are kept; the validator reports them.
@@ -97,8 +108,7 @@ void ReadValue(const Json& v, T& out) {
         out.isNull = false;
         out.reserve(v.size());
         for (size_t i = 0; i < v.size(); ++i)
-            InPath("[" + std::to_string(i) + "]",
-                   [&] { out.push_back(ReadElement<typename T::value_type>(v[i])); });
+            InPath(i, [&] { out.push_back(ReadElement<typename T::value_type>(v[i])); });
     } else if constexpr (IsOptional<T>::value) {
         out.emplace();
         ReadValue(v, *out);
@@ -110,7 +120,7 @@ void ReadValue(const Json& v, T& out) {
 }
 
 // Reads member key of object j into out; a missing or null member gives the zero value.
-template <class T>
+template <class T, class Json>
 void Get(const Json& j, const char* key, T& out) {
     out = T{};
     auto it = j.find(key);
@@ -118,6 +128,7 @@ void Get(const Json& j, const char* key, T& out) {
     InPath(key, [&] { ReadValue(*it, out); });
 }
 
+template <class Json>
 void ExpectObject(const Json& j) {
     if (!j.is_object()) throw SpecJsonError("", "expected an object");
 }
@@ -167,9 +178,9 @@ void from_json(const Json& j, SpecData& r) {
 }
 
 SpecData ParseSpecData(std::string_view text) {
-    Json j = Json::parse(text.begin(), text.end());
+    nlohmann::json j = nlohmann::json::parse(text.begin(), text.end());
     SpecData data;
-    from_json(j, data);
+    ReadValue(j, data);
     return data;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -7,8 +9,10 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ResourceStore.h"
+#include "tests/engine/core/TempFolder.h"
 
 using namespace engine;
 
@@ -97,6 +101,23 @@ TEST(AnimationContentTest, ResourceRecordsReachSoundsAndSkeletons) {
     EXPECT_EQ(data->id, "archer");
     EXPECT_EQ(logs.Count(LogLevel::Warning), 0);
     AudioClipLibrary::Reset();
+}
+
+TEST(AnimationContentTest, ASkeletonFileIsFoundWhenLoadedAndReadWhenFirstUsed) {
+    engine::test::TempFolder folder("castle-skeletons");
+    std::filesystem::create_directories(folder.Path() / "skeletons");
+    const std::string previous = Application::AssetsDir();
+    Application::SetAssetsDir(folder.Path().string());
+    EXPECT_EQ(ResourceStore::Load<SkeletonDataAsset>("skeletons/missing.json"), nullptr);
+    std::ofstream(folder.Path() / "skeletons" / "late.json") << "{}";
+    auto asset = ResourceStore::Load<SkeletonDataAsset>("skeletons/late.json");
+    ASSERT_NE(asset, nullptr);
+    // Rewritten after the load: the first use reads what the file holds then, once.
+    std::ofstream(folder.Path() / "skeletons" / "late.json") << R"({"id":"late"})";
+    EXPECT_EQ(asset->Text(), R"({"id":"late"})");
+    std::ofstream(folder.Path() / "skeletons" / "late.json") << "{}";
+    EXPECT_EQ(asset->Text(), R"({"id":"late"})");
+    Application::SetAssetsDir(previous);
 }
 
 }  // namespace

@@ -301,8 +301,38 @@ TEST_F(ManagerSaveTest, BackgroundAndQuitSaveAtOnce) {
     bus->Fire(Signal_AppBackground(true));
     EXPECT_EQ(store->SaveCount(), 1);
     EXPECT_EQ(StoredJson(), m.GetData(false));
+    m.AddCurrency(CurrencyType::Gold, 1, true);
     m.InQuit();
     EXPECT_EQ(store->SaveCount(), 2);
+    EXPECT_EQ(StoredJson(), m.GetData(false));
+}
+
+TEST_F(ManagerSaveTest, ASaveOfTheRecordAsStoredWritesNothingUnlessTheStoreChanged) {
+    Manager_Save& m = MakeSave();
+    m.AddCurrency(CurrencyType::Gold, 5, true);
+    m.SaveData(true);
+    ASSERT_EQ(store->SaveCount(), 1);
+    m.InQuit();  // nothing changed since
+    EXPECT_EQ(store->SaveCount(), 1);
+
+    // Loaded back, a quit with no change leaves the file alone too.
+    save.reset();
+    Manager_Save& again = MakeSave();
+    again.InQuit();
+    EXPECT_EQ(store->SaveCount(), 1);
+
+    // Whatever else changed the stored text (or removed it), the record is written again.
+    for (bool removed : {false, true}) {
+        SCOPED_TRACE(removed);
+        if (removed)
+            store->DeleteKey(Manager_Save::SAVE_KEY);
+        else
+            store->SetString(Manager_Save::SAVE_KEY, "something else");
+        const int before = store->SaveCount();
+        again.InQuit();
+        EXPECT_EQ(store->SaveCount(), before + 1);
+        EXPECT_EQ(StoredJson(), again.GetData(false));
+    }
 }
 
 TEST_F(ManagerSaveTest, FailedWriteIsLoggedAndTheNextSaveTriesAgain) {
