@@ -154,7 +154,7 @@ void BuildShot(SceneObject& root, const std::string& name, const std::string& sp
     shot->Name = name;
     shot->speed = speed;
     if (!hitEffect.empty()) shot->hitEffect = engine::TemplateRegistry::Find(hitEffect).get();
-    Picture(&root, sprite, 0.45f, 40);
+    Picture(&root, sprite, 0.7f, 40);
 }
 
 void BuildGunnerBullet(SceneObject& root) {
@@ -163,7 +163,7 @@ void BuildGunnerBullet(SceneObject& root) {
     shot->speed = 14;
     shot->enemyLayer = engine::LayerMask::GetMask({"Enemy"}).value;
     SceneObject* icon = Child(&root, "Bullet");
-    Picture(icon, "Shot_Bullet", 0.3f, 40);
+    Picture(icon, "Shot_Bullet", 0.6f, 40);
     shot->bulletIcon = icon;
     SceneObject* impact = Child(&root, "Impact");
     Picture(impact, "Fx_Burst", 1.2f, 41);

@@ -7,6 +7,15 @@
 #include <filesystem>
 #include <string>
 
+#include "Battle/CursorFollow.h"
+#include "Battle/FireEffect.h"
+#include "Battle/FireManager.h"
+#include "Battle/GroupBehaviour.h"
+#include "Battle/RessourceSpot.h"
+#include "Battle/RoleBehaviour.h"
+#include "Battle/Shoot.h"
+#include "JQ/Managers/Scene/Manager_Pool.h"
+#include "engine/render/Camera.h"
 #include "engine/window/SdlPlatform.h"
 #include "game/Battle/BattleFixture.h"
 #include "tests/engine/core/TempFolder.h"
@@ -94,6 +103,107 @@ TEST_F(BattleScreenshotTest, FieldMidWaveAndTheThreeStarWin) {
     EXPECT_GT(Count(win, 617, 490, 717, 580, star), 800);
     EXPECT_GT(Count(win, 750, 470, 850, 560, star), 800);
     Done(win);
+}
+
+// Mid-battle with every kind on the field: squads, goblins and a boss closing in, arrows and
+// shots in the air, villagers at a resource spot and a fire wall laid from a lit beacon.
+TEST_F(BattleScreenshotTest, MidBattleShowsSquadsMonstersABossProjectilesVillagersAndTheFireWall) {
+    Save().Save.SelectedRoleIds = {"villager", "warrior", "archer", "gunner", "paladin"};
+    StartBattle(1, 8);
+    TakeCard(0);
+    Gm().gold = 5000;  // a purse saved up over the earlier waves
+    Gm().mana = 200;
+    engine::Camera* cam = engine::Camera::Main();
+    auto screen = [cam](engine::Vector3 world) {
+        engine::Vector3 s = cam->WorldToScreenPoint(world);
+        return engine::Vector2{s.x, s.y};
+    };
+    auto place = [&](const std::string& kind, engine::Vector3 at) {
+        engine::ScriptedInput input(rt());
+        ASSERT_TRUE(input.PressButton("Unit_" + kind));
+        input.Tap(screen(at));
+    };
+    place("warrior", {1.6f, 1.2f, 0});
+    place("warrior", {1.6f, -1.0f, 0});
+    place("archer", {0.2f, 0.6f, 0});
+    place("gunner", {0.2f, -1.4f, 0});
+    place("paladin", {-0.8f, 2.0f, 0});
+    place("villager", {-2.4f, -1.6f, 0});
+    Seconds(10.1);  // the countdown: wave 1 walks in
+    ASSERT_EQ(Waves().WaveNum(), 1);
+
+    // The cursor rests on a beacon until it catches fire, then a stroke lays the wall.
+    engine::SceneObject* beacon = nullptr;
+    for (auto& fire : Waves().fireEffects)
+        if (fire) beacon = fire->GetSceneObject();
+    ASSERT_NE(beacon, nullptr);
+    {
+        engine::ScriptedInput input(rt());
+        input.MoveTo(screen(beacon->GetTransform().Position()));
+        Seconds(0.8);
+        ASSERT_TRUE(CursorFollow::Instance && CursorFollow::Instance->CursorOnFire());
+        input.MoveTo(screen({3.0f, -2.4f, 0}));
+        input.Step();
+        input.Press(screen({3.0f, -2.4f, 0}));
+        for (int i = 0; i <= 24; ++i) {
+            input.MoveTo(screen({3.0f, -2.4f + 0.2f * static_cast<float>(i), 0}));
+            input.Step();
+        }
+        input.Release(screen({3.0f, 2.4f, 0}));
+        // A lit cursor pressed down lays fire wherever it goes: shaken hard, it goes out.
+        for (int i = 0; i < 600 && CursorFollow::Instance->CursorOnFire(); ++i) {
+            input.MoveTo(screen({i % 2 ? -4.0f : 4.0f, 3.0f, 0}));
+            input.Step();
+        }
+        ASSERT_FALSE(CursorFollow::Instance->CursorOnFire());
+    }
+    ASSERT_GE(FireManager::Instance->GetSceneObject()->Children().size(), 4u);
+
+    // The boss of this level's last wave and two goblin groups, brought forward for the picture.
+    auto bringOn = [&](MonsterGroupType type, engine::Vector3 at) {
+        const GgoblinDatas* kind = Waves().GetMonsterGroup(type);
+        ASSERT_NE(kind, nullptr);
+        auto* group = Managers::Get<Manager_Pool>()->Pop<MonsterGroupBehaviour>(
+            kind->poolName, &kind->monsterGroupBehaviour, Gm().PoolActive.Get());
+        ASSERT_NE(group, nullptr);
+        group->GetTransform().SetPosition(at);
+        group->TakeCost(1);
+    };
+    bringOn(MonsterGroupType::Boss1, {5.4f, 1.4f, 0});
+    bringOn(MonsterGroupType::Goblin, {4.2f, -0.4f, 0});
+    bringOn(MonsterGroupType::RedGoblin, {5.0f, -1.8f, 0});
+
+    // Villagers onto the resource spot nearest the middle of the field.
+    auto spots = Gm().PoolActive->GetComponentsInChildren<RessourceSpot>();
+    ASSERT_FALSE(spots.empty());
+    RessourceSpot* spot = spots.front();
+    for (auto* s : spots)
+        if (s->GetTransform().Position().Magnitude() < spot->GetTransform().Position().Magnitude()) spot = s;
+    for (auto* squad : Gm().PoolActive->GetComponentsInChildren<GroupBehaviour>()) {
+        if (squad->unitName != "villager" || !squad->Leader) continue;
+        engine::ScriptedInput input(rt());
+        input.Drag(screen(squad->Leader->GetTransform().Position()), screen(spot->GetTransform().Position()),
+                   20);
+    }
+
+    // Until the goblins close in and shots fly at them across the open field.
+    auto flying = [&] {
+        int n = 0;
+        for (auto* s : Gm().PoolActive->GetComponentsInChildren<Shoot>())
+            n += s->isFlying && s->GetTransform().Position().x > 0.8f ? 1 : 0;
+        return n;
+    };
+    for (int guard = 0; guard < 600 && flying() < 2; ++guard) rt().Step();
+    EXPECT_GE(flying(), 2);
+    EXPECT_FALSE(Gm().PoolActive->GetComponentsInChildren<RessourceSpot>().empty());
+    EXPECT_GE(Gm().PoolActive->GetComponentsInChildren<MonsterBehaviour>().size(), 4u);
+    EXPECT_FALSE(Popups().IsShown(PopupKey::Popup_Lose));
+
+    SDL_Surface* shot = Shot("mid");
+    ASSERT_NE(shot, nullptr);
+    auto grass = [](Rgb p) { return p.g > p.r && p.g > p.b && p.g > 140; };
+    EXPECT_GT(Count(shot, 300, 200, 1000, 500, grass), 20000);  // the field still shows through
+    Done(shot);
 }
 
 }  // namespace
