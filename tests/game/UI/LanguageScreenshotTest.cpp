@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/window/SdlPlatform.h"
 #include "game/UI/RoadWorld.h"
+#include "tests/engine/core/TempFolder.h"
 
 using namespace JQ;
 
@@ -83,19 +84,17 @@ protected:
     }
     void Shoot(const std::string& name) {
         platform->Present(rt());
-        const std::string file =
-            (std::filesystem::temp_directory_path() / ("castle_" + name + "_" + GetParam() + ".png"))
-                .string();
+        const std::string file = folder.File(name + "_" + GetParam() + ".png");
         ASSERT_TRUE(platform->SaveScreenshot(file));
         SDL_Surface* s = IMG_Load(file.c_str());
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->w, 1334);
         EXPECT_EQ(s->h, 750);
         SDL_FreeSurface(s);
-        if (!std::getenv("CASTLE_KEEP_SCREENSHOT")) std::filesystem::remove(file);
     }
     engine::SceneObject* Top(PopupKey key) { return popups->Show<UIPopup>(key)->GetSceneObject(); }
 
+    engine::test::TempFolder folder{"castle-language", "CASTLE_KEEP_SCREENSHOT"};
     std::unique_ptr<engine::IPlatform> platform;
 };
 
