@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include <cstdio>
 #include <string>
 
 namespace app {
@@ -75,6 +76,23 @@ std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args, s
         }
     }
     return o;
+}
+
+std::optional<AppOptions> ReadCommandLine(int argc, char** argv, int& exitCode) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ParseArguments(args, error);
+    if (!options) {
+        std::fprintf(stderr, "castle: %s\n%s", error.c_str(), UsageText().c_str());
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (options->help) {
+        std::fputs(UsageText().c_str(), stdout);
+        exitCode = 0;
+        return std::nullopt;
+    }
+    return options;
 }
 
 }  // namespace app

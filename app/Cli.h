@@ -20,4 +20,8 @@ struct AppOptions {
 std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args, std::string& error);
 std::string UsageText();
 
+// The command line as both commands read it: the options of a run, or nothing when it was
+// answered here (a mistake: the usage on stderr and exit code 2; --help: the usage and 0).
+std::optional<AppOptions> ReadCommandLine(int argc, char** argv, int& exitCode);
+
 }  // namespace app

@@ -24,17 +24,8 @@ std::string GameBinary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    auto options = app::ParseArguments(args, error);
-    if (!options) {
-        std::fprintf(stderr, "castle: %s\n%s", error.c_str(), app::UsageText().c_str());
-        return 2;
-    }
-    if (options->help) {
-        std::fputs(app::UsageText().c_str(), stdout);
-        return 0;
-    }
+    int exitCode = 0;
+    if (!app::ReadCommandLine(argc, argv, exitCode)) return exitCode;
     // Same process, same arguments: signals and the exit status reach the caller unchanged.
     std::string game = GameBinary();
     argv[0] = game.data();

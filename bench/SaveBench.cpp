@@ -1,8 +1,5 @@
 // The player's save as the game does it, and the cold start of the real executable.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -10,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CastleRun.h"
 #include "JQ/Constants/GameSettings.h"
 #include "JQ/Managers/Manager_Data.h"
 #include "JQ/Managers/Manager_Save.h"
@@ -22,29 +20,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-// Runs the executable without a shell in between; its exit status.
-int RunCastle(const std::vector<std::string>& args) {
-    pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, 1);
-        dup2(devNull, 2);
-        std::vector<char*> argv{const_cast<char*>(CASTLE_BINARY)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(CASTLE_BINARY, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-fs::path MakeTempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "castle-bench-XXXXXX").string();
-    return ::mkdtemp(tmpl.data());
-}
+using bench::MakeTempDir;
+using bench::RunCastle;
 
 // Serialise the live record, encrypt it with the cached key, write it and commit, on the
 // shipped configuration and a player part way through.

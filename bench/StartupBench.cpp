@@ -1,15 +1,13 @@
 // Start-up against its floor: a cold start on an existing save, paired in each iteration with
 // one derivation of the save's key, so both see the same load on the machine.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "CastleRun.h"
 #include "JQ/Constants/GameSettings.h"
 #include "JQ/Expansion/Expansion_AES.h"
 #include "engine/core/Settings.h"
@@ -17,24 +15,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-int RunQuietly(const std::vector<std::string>& args) {
-    pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, 1);
-        dup2(devNull, 2);
-        std::vector<char*> argv{const_cast<char*>(CASTLE_BINARY)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(CASTLE_BINARY, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -50,14 +30,13 @@ void BM_ColdStartVersusKeyDerivation(benchmark::State& state) {
     const engine::Bytes salt = JQ::Expansion::GetSaltBytes({});
     engine::Settings::Reset();
 
-    std::string tmpl = (fs::temp_directory_path() / "castle-bench-XXXXXX").string();
-    const fs::path dir = ::mkdtemp(tmpl.data());
+    const fs::path dir = bench::MakeTempDir();
     const std::vector<std::string> args{"--headless", "--frames", "1", "--data-dir", dir.string()};
-    if (RunQuietly(args) != 0) state.SkipWithError("the first run, which makes the save, failed");
+    if (bench::RunCastle(args) != 0) state.SkipWithError("the first run, which makes the save, failed");
     double cold = 0, kdf = 0, ratio = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        if (RunQuietly(args) != 0) state.SkipWithError("run failed");
+        if (bench::RunCastle(args) != 0) state.SkipWithError("run failed");
         double c = Seconds(start);
         start = std::chrono::steady_clock::now();
         auto key = engine::Pbkdf2::DeriveSha256(password, salt, JQ::Expansion::ITERATIONS,

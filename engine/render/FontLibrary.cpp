@@ -306,7 +306,11 @@ float FontLibrary::LineHeight(int pixelSize) {
 }
 
 bool FontLibrary::HasGlyph(char32_t c) {
-    return FaceFor(c) >= 0;
+    if (FaceFor(c) >= 0) return true;
+    // Marks and shared signs are drawn with the face of the letters around them.
+    for (int f = 0; f < static_cast<int>(Faces().size()); ++f)
+        if (Provides(f, c)) return true;
+    return false;
 }
 
 void FontLibrary::Reset() {

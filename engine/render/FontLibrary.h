@@ -59,6 +59,7 @@ public:
     static float Width(std::string_view text, int pixelSize, int style = 0);
     // Distance between two lines' tops at that size.
     static float LineHeight(int pixelSize);
+    // Whether some face draws the character.
     static bool HasGlyph(char32_t c);
     // Closes every font; the next use opens them again.
     static void Reset();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/Bidi.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/RectTransform.h"
 
@@ -114,6 +115,8 @@ void Text::Populate(std::vector<UIVertex>& mesh, GraphicTexture& texture, float 
         b.text += l.lines[i].text;
     }
     int col = static_cast<int>(alignment) % 3;
+    // Right-to-left text starts at the right: a left-aligned one is drawn right-aligned.
+    if (col != 1 && Bidi::IsRightToLeft(Utf8::Decode(l.lines[0].text))) col = 2 - col;
     int row = static_cast<int>(alignment) / 3;
     b.pixelSize = pixelSize;
     b.style = static_cast<int>(fontStyle);

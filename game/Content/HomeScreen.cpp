@@ -143,14 +143,14 @@ engine::SceneObject* BuildHomeScreen(engine::Runtime& runtime) {
                                  "home_daily_task", "Main_Button_DailyTask", true);
     Building idle = AddBuilding(shu, "Btn_Idle", "Home_Idle", At({440, -40}, {170, 170}), "home_idle",
                                 "Main_Button_Idle", true);
-    Building pet = AddBuilding(shu, "Btn_Pet", "Home_Pet", At({470, 180}, {150, 150}), "home_pet",
+    Building pet = AddBuilding(shu, "Btn_Pet", "Home_Pet", At({420, 170}, {150, 150}), "home_pet",
                                "Main_Button_Pet", true);
-    Building library = AddBuilding(shu, "Btn_Library", "Home_Library", At({-230, -170}, {140, 140}),
+    Building library = AddBuilding(shu, "Btn_Library", "Home_Library", At({-270, -125}, {130, 130}),
                                    "home_library", "Main_Button_Library", true);
 
     // The wheel has no skeleton: a locked and an unlocked look.
     Building wheel =
-        AddBuilding(shu, "Btn_Wheel", "", At({230, -170}, {140, 140}), "", "Main_Button_Wheel", false);
+        AddBuilding(shu, "Btn_Wheel", "", At({270, -125}, {130, 130}), "", "Main_Button_Wheel", false);
     SceneObject* wheelArt = wheel.button->GetSceneObject()->GetChild(0);
     SceneObject* wheelOn = AddImage(wheelArt, "UnLock", Fill(), {.sprite = "Home_Wheel"})->GetSceneObject();
     SceneObject* wheelOff =

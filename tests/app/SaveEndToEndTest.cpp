@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/engine/store/StoreFile.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -55,22 +57,6 @@ std::string Shell(const std::string& cmd) {
         ::pclose(p);
     }
     return out;
-}
-
-std::optional<std::string> ReadKey(const fs::path& db, const std::string& key) {
-    sqlite3* h = nullptr;
-    std::optional<std::string> value;
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW)
-                value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return value;
 }
 
 std::vector<std::pair<std::string, std::string>> KeysLike(const fs::path& db, const std::string& prefix) {
@@ -142,7 +128,7 @@ protected:
         return Shell(script);
     }
     nlohmann::ordered_json StoredSave() {
-        auto stored = ReadKey(db, "SaveData");
+        auto stored = engine::test::ReadStoredKey(db, "SaveData");
         if (!stored) return nullptr;
         std::string plain = OpensslDecrypt(*stored);
         return nlohmann::ordered_json::parse(plain, nullptr, false);
@@ -188,7 +174,7 @@ TEST_F(SaveEndToEndTest, FirstRunLeavesANewPlayerThatTheOpensslCommandLineReadsA
 
 TEST_F(SaveEndToEndTest, DamagedSaveIsKeptAsideWhileANewPlayerStarts) {
     ASSERT_EQ(RunCastle(Args(5)).exitCode, 0);
-    const std::string damaged = ReadKey(db, "SaveData")->substr(0, 40) + "#damaged#";
+    const std::string damaged = engine::test::ReadStoredKey(db, "SaveData")->substr(0, 40) + "#damaged#";
     WriteKey(db, "SaveData", damaged);
 
     RunResult r = RunCastle(Args(60));
@@ -212,7 +198,7 @@ TEST_F(SaveEndToEndTest, DamagedSaveIsKeptAsideWhileANewPlayerStarts) {
 
 TEST_F(SaveEndToEndTest, KillNineMidRunLeavesTheLastCommittedSaveReadable) {
     ASSERT_EQ(RunCastle(Args(5)).exitCode, 0);
-    const std::string committed = *ReadKey(db, "SaveData");
+    const std::string committed = *engine::test::ReadStoredKey(db, "SaveData");
 
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
@@ -227,7 +213,7 @@ TEST_F(SaveEndToEndTest, KillNineMidRunLeavesTheLastCommittedSaveReadable) {
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status));
 
-    EXPECT_EQ(ReadKey(db, "SaveData"), committed);
+    EXPECT_EQ(engine::test::ReadStoredKey(db, "SaveData"), committed);
     ExpectNewPlayer(StoredSave());
     RunResult r = RunCastle(Args(5));
     EXPECT_EQ(r.exitCode, 0);

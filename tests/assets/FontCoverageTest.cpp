@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 
@@ -38,6 +41,23 @@ std::multiset<std::string> Placeholders(const std::string& text) {
     return out;
 }
 
+// The English terms a language must carry: all of them once it is enabled; while it is being
+// prepared, those of the English term files it already has, so a new English file does not hold
+// up the screen it belongs to until its translations come.
+std::set<std::string> RequiredTerms(const LanguageInfo& lang) {
+    const fs::path root = fs::path(CASTLE_SOURCE_DIR) / "assets" / "i18n";
+    std::set<std::string> keys;
+    for (const auto& e : fs::directory_iterator(root / "en")) {
+        if (e.path().extension() != ".json") continue;
+        if (!lang.enabled && !fs::exists(root / lang.code / e.path().filename())) continue;
+        std::ifstream in(e.path());
+        auto j = nlohmann::json::parse(in, nullptr, false);
+        if (!j.is_object()) continue;
+        for (auto& [key, value] : j.items()) keys.insert(key);
+    }
+    return keys;
+}
+
 std::string Report(const std::vector<std::string>& problems) {
     std::string r;
     for (size_t i = 0; i < problems.size() && i < 60; ++i) r += problems[i] + "\n";
@@ -59,9 +79,9 @@ TEST(FontCoverage, EveryTermCharacterHasAGlyph) {
             if (c == '\n' || c == '\r' || c == '\t' || UnicodeScript::IsBidiControl(c) || c == 0x200C ||
                 c == 0x200D)
                 continue;
-            // A mark is drawn with the face of the letter it sits on.
+            // Marks, digits and punctuation are drawn with the face of the letters around them.
             Script script = UnicodeScript::Of(c);
-            if (script == Script::Inherited) script = letter;
+            if (script == Script::Inherited || script == Script::Common) script = letter;
             letter = script;
             if (FontLibrary::FaceFor(c, script, language) < 0) {
                 std::string ch;
@@ -91,8 +111,8 @@ TEST(FontCoverage, EveryTermCharacterHasAGlyph) {
     RecordProperty("terms", terms);
 }
 
-// Every language with term files has every English term, none empty, none that English lacks,
-// and each formatted with the same placeholders as in English.
+// Every language with term files has the English terms it needs (all of them once enabled), none
+// empty, none that English lacks, and each formatted with the same placeholders as in English.
 TEST(TermContent, EveryLanguageMatchesEnglish) {
     LogCapture log;
     Localization loc;
@@ -103,8 +123,13 @@ TEST(TermContent, EveryLanguageMatchesEnglish) {
     for (const auto& [code, table] : ShippedLanguages(loc)) {
         ASSERT_TRUE(table) << code;
         std::vector<std::string> problems;
+        const auto& info =
+            *std::find_if(Localization::KnownLanguages().begin(), Localization::KnownLanguages().end(),
+                          [&](const LanguageInfo& l) { return l.code == code; });
+        const std::set<std::string> required = RequiredTerms(info);
         for (const auto& [key, text] : *english) {
             auto it = table->find(key);
+            if (it == table->end() && !required.count(key)) continue;
             if (it == table->end() || it->second.empty()) {
                 problems.push_back(key + " is missing");
                 continue;

@@ -5,7 +5,6 @@
 // (CASTLE_UPDATE_GOLDEN=1 rewrites it), and the save it leaves in prefs.sqlite3 must hold the
 // progress.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -42,28 +41,13 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/DateTime.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/store/StoreFile.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace JQ;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> ReadKey(const fs::path& db, const std::string& key) {
-    sqlite3* h = nullptr;
-    std::optional<std::string> value;
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW)
-                value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return value;
-}
 
 // Times, dates and the data folder differ from run to run.
 std::string Normalise(const std::string& line, const std::string& dataDir) {
@@ -219,7 +203,7 @@ TEST_F(RoadScriptedPlayer, FromLoadingThroughAWonBattleTheProgressReachesTheStor
     engine::KeyValueStore::Reset();
 
     // What the player leaves behind.
-    auto stored = ReadKey(dir / engine::KeyValueStore::FileName, "SaveData");
+    auto stored = engine::test::ReadStoredKey(dir / engine::KeyValueStore::FileName, "SaveData");
     ASSERT_TRUE(stored);
     auto save = nlohmann::json::parse(Expansion::Decrypt(*stored, GameSettings::EncryptionKey()));
     EXPECT_EQ(save["CurrentChapterIndex"], 1);

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/window/SdlPlatform.h"
 #include "game/UI/RoadWorld.h"
+#include "tests/engine/core/TempFolder.h"
 
 using namespace JQ;
 
@@ -78,9 +79,7 @@ protected:
     }
     void Shoot(const std::string& name) {
         platform->Present(rt());
-        const std::string file =
-            (std::filesystem::temp_directory_path() / ("castle_" + name + "_" + GetParam() + ".png"))
-                .string();
+        const std::string file = folder.File(name + "_" + GetParam() + ".png");
         ASSERT_TRUE(platform->SaveScreenshot(file));
         SDL_Surface* s = IMG_Load(file.c_str());
         ASSERT_NE(s, nullptr);
@@ -96,7 +95,6 @@ protected:
             }
         EXPECT_GT(colours.size(), 20u) << name << " looks blank";
         SDL_FreeSurface(s);
-        if (!std::getenv("CASTLE_KEEP_SCREENSHOT")) std::filesystem::remove(file);
     }
     engine::SceneObject* Top(PopupKey key) { return popups->Show<UIPopup>(key)->GetSceneObject(); }
     void Open(const char* button, PopupKey key) {
@@ -105,6 +103,7 @@ protected:
         ASSERT_TRUE(WaitShown(key));
     }
 
+    engine::test::TempFolder folder{"castle-train", "CASTLE_KEEP_SCREENSHOT"};
     std::unique_ptr<engine::IPlatform> platform;
 };
 
