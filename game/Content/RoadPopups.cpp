@@ -288,7 +288,9 @@ void BuildSquadSelection(SceneObject& root) {
     SceneObject* slots = AddElement(panel, "Slots", At({0, 150}, {1000, 180}));
     for (int i = 0; i < SquadSlots; ++i)
         popup->UIItems.emplace_back(Slot(slots, i, {-340.0f + 170.0f * i, 0}));
-    Caption(panel, "Popup_Text_SquadHint", {0, 32}, {900, 44}, 28);
+    // Two lines fit between the slots and the list, for the languages whose hint runs long.
+    AddText(panel, "Caption", At({0, 28}, {1000, 64}),
+            {.term = "Popup_Text_SquadHint", .size = 28, .color = Ink, .bestFitMin = 18});
 
     engine::ScrollRect* list = AddScrollList(panel, "Soldiers", At({0, -100}, {1040, 184}), {.spacing = 14});
     popup->scrollRect = list;
