@@ -17,14 +17,19 @@
 #include "Battle/Shoot.h"
 #include "Battle/SkillManager.h"
 #include "Content/BattleSoldiers.h"
+#include "Content/GameScenes.h"
 #include "JQ/Managers/Manager_Data.h"
+#include "JQ/Managers/Manager_Resources.h"
 #include "JQ/Managers/Manager_Save.h"
 #include "JQ/Managers/Manager_Signal.h"
+#include "JQ/Managers/Manager_Time.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/i18n/Localization.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -32,6 +37,9 @@
 #include "engine/scene/Runtime.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#include "engine/tween/Tweens.h"
+#include "tests/engine/ui/UiTestWorld.h"
+#include "tests/game/Battle/BattlePlayer.h"
 
 // Counts every allocation of the process, so a benchmark can tell what its loop allocates.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -190,5 +198,49 @@ void BM_BattleStep(benchmark::State& state) {
     state.counters["units"] = units;
 }
 BENCHMARK(BM_BattleStep)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A whole level played headless: chapter 1 level 1 from the scene load to the win, by the
+// scripted player of the scenario tests (warriors and villagers, the first card of every
+// choice). "realtime" counts game seconds per wall second.
+void BM_LevelHeadless(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    double gameSeconds = 0;
+    int64_t frames = 0, wins = 0;
+    for (auto _ : state) {
+        engine::test::UiTestWorld world;
+        engine::Runtime& rt = world.runtime;
+        engine::Application::SetAssetsDir(CASTLE_SOURCE_DIR "/assets");
+        Manager_Resources::Reset();
+        Managers::RemoveAll();
+        engine::Localization::Reset();
+        engine::KeyValueStore::Set(std::make_shared<engine::MemoryKeyValueStore>());
+        engine::Clock::Set(std::make_shared<engine::ManualClock>(638000000000000000LL, 0));
+        engine::RandomStreams::SeedAll(5);
+        Content::RegisterGameScenes(rt);
+        rt.LoadSceneImmediate(Content::LaunchScene);
+        auto* save = Managers::Get<Manager_Save>();
+        save->Save.CurrentChapterIndex = 1;
+        save->Save.CurrentLevelIndex = 1;
+        rt.LoadSceneImmediate(Content::GameScene);
+        const int64_t start = rt.FrameCount();
+        testing::BattlePlayer player(rt);
+        player.TakeCard(0);
+        player.Play({"warrior", "villager", "warrior"}, 600);
+        wins += player.Won() ? 1 : 0;
+        frames += rt.FrameCount() - start;
+        gameSeconds += static_cast<double>(rt.FrameCount() - start) / 60.0;
+        engine::Tweens::KillAll();
+        Managers::RemoveAll();
+        engine::Localization::Reset();
+        Manager_Time::Reset();
+        engine::KeyValueStore::Reset();
+        engine::Clock::Reset();
+        Manager_Resources::Reset();
+    }
+    state.counters["realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["frames/level"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["won"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LevelHeadless)->Unit(benchmark::kMillisecond);
 
 }  // namespace

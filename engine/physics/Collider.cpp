@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -20,8 +21,7 @@ int Collider::Layer() const {
 Rigidbody2D* Collider::AttachedRigidbody() const {
     for (SceneObject* o = GetSceneObject(); o; o = o->Parent())
         for (auto& c : o->Components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->IsActiveAndEnabled())
-                return body;
+            if (auto* body = FastCast<Rigidbody2D>(c.get()); body && body->IsActiveAndEnabled()) return body;
     return nullptr;
 }
 

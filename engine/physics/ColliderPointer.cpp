@@ -9,6 +9,7 @@
 #include "engine/physics/IColliderMouseHandler.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ void Send(Collider* target, MouseEvent ev) {
     for (auto& ref : listeners) {
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        auto* handler = dynamic_cast<IColliderMouseHandler*>(c);
+        auto* handler = FastCast<IColliderMouseHandler>(c);
         if (!handler) continue;
         GuardedCall("a mouse callback", [&] {
             switch (ev) {

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {
@@ -186,7 +187,7 @@ Rigidbody2D* PhysicsWorld::BodyOf(const Collider* c) const {
         if (auto next = std::next(it); next == _bodyOwners.end() || next->first != o)
             if (it->second->IsActiveAndEnabled()) return it->second;
         for (auto& comp : o->Components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(comp.get()); body && body->IsActiveAndEnabled())
+            if (auto* body = FastCast<Rigidbody2D>(comp.get()); body && body->IsActiveAndEnabled())
                 return body;
     }
     return nullptr;

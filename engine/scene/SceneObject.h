@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -61,14 +62,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
+            if (auto* t = FastCast<T>(c.get()); t && !c->IsDestroyRequested()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+            if (auto* t = FastCast<T>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
         return out;
     }
     template <class T>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/FastCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,7 +17,7 @@ void CanvasWalker::Apply(SceneObject* o, UiWalkState& s) {
     for (auto& comp : o->Components()) {
         Component* c = comp.get();
         if (!c->Enabled() || c->IsDestroyRequested()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+        if (auto* g = FastCast<CanvasGroup>(c)) {
             if (g->ignoreParentGroups) {
                 s.alpha = g->alpha;
                 s.blocksRaycasts = g->blocksRaycasts;
@@ -26,7 +27,7 @@ void CanvasWalker::Apply(SceneObject* o, UiWalkState& s) {
                 s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
                 s.interactable = s.interactable && g->interactable;
             }
-        } else if (dynamic_cast<RectMask2D*>(c)) {
+        } else if (FastCast<RectMask2D>(c)) {
             if (auto* rt = o->GetComponent<RectTransform>()) {
                 auto w = rt->GetWorldCorners();
                 float x0 = w[0].x, x1 = w[0].x, y0 = w[0].y, y1 = w[0].y;
@@ -38,7 +39,7 @@ void CanvasWalker::Apply(SceneObject* o, UiWalkState& s) {
                 s.clip = s.clipped ? s.clip.Intersect(r) : r;
                 s.clipped = true;
             }
-        } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+        } else if (auto* cv = FastCast<Canvas>(c)) {
             s.canvas = cv;
         }
     }
@@ -70,7 +71,7 @@ void CanvasWalker::Visit(SceneObject* o, Canvas& layer, UiWalkState s, const Vis
     }
     Apply(o, s);
     for (auto& comp : o->Components()) {
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->IsActiveAndEnabled()) visit(*g, s);
+        if (auto* g = FastCast<Graphic>(comp.get()); g && g->IsActiveAndEnabled()) visit(*g, s);
     }
     for (auto& ch : o->Children()) Visit(ch.get(), layer, s, visit);
 }

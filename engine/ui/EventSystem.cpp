@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
@@ -77,7 +78,7 @@ namespace {
 bool PassesRaycastFilters(const SceneObject* start, Vector2 point) {
     for (const SceneObject* o = start; o; o = o->Parent())
         for (auto& c : o->Components())
-            if (auto* f = dynamic_cast<const ICanvasRaycastFilter*>(c.get()); f && c->IsActiveAndEnabled())
+            if (auto* f = FastCast<const ICanvasRaycastFilter>(c.get()); f && c->IsActiveAndEnabled())
                 if (!f->IsRaycastLocationValid(point)) return false;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -55,7 +56,7 @@ public:
     static bool HasHandler(SceneObject* o) {
         if (!o || !o->ActiveInHierarchy()) return false;
         for (auto& c : o->Components())
-            if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) return true;
+            if (FastCast<H>(c.get()) && c->IsActiveAndEnabled()) return true;
         return false;
     }
     // Calls fn on every active handler of type H on the object; whether there was one.
@@ -64,10 +65,10 @@ public:
         if (!o || !o->ActiveInHierarchy()) return false;
         std::vector<Ref<Component>> targets;
         for (auto& c : o->Components())
-            if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) targets.emplace_back(c.get());
+            if (FastCast<H>(c.get()) && c->IsActiveAndEnabled()) targets.emplace_back(c.get());
         for (auto& t : targets) {
             Component* c = t.Get();
-            if (c && c->IsActiveAndEnabled()) Guarded([&] { fn(*dynamic_cast<H*>(c)); });
+            if (c && c->IsActiveAndEnabled()) Guarded([&] { fn(*FastCast<H>(c)); });
         }
         return !targets.empty();
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/scene/FastCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
@@ -36,8 +37,7 @@ void Graphic::Emit(DrawList& list, const UiWalkState& state) {
     float scale = state.canvas ? state.canvas->ScaleFactor() : 1.0f;
     Populate(mesh, tex, scale);
     for (auto& comp : GetSceneObject()->Components())
-        if (auto* e = dynamic_cast<BaseMeshEffect*>(comp.get()); e && e->IsActiveAndEnabled())
-            e->ModifyMesh(mesh);
+        if (auto* e = FastCast<BaseMeshEffect>(comp.get()); e && e->IsActiveAndEnabled()) e->ModifyMesh(mesh);
     if (mesh.empty()) return;
 
     ClipRect clip;

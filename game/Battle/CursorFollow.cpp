@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/Runtime.h"
 
 namespace JQ {
@@ -162,7 +163,7 @@ void CursorFollow::OnTriggerEnter(engine::Collider* other) {
     }
     if (auto* b = o->GetComponent<Bomb>()) _bombs.emplace_back(b);
     for (auto& c : o->Components())
-        if (auto* i = dynamic_cast<IInteraction*>(c.get()); i && i->IsFriendly())
+        if (auto* i = engine::FastCast<IInteraction>(c.get()); i && i->IsFriendly())
             _interactions.emplace_back(c.get());
     if (auto* f = o->GetComponent<Flickable>()) _flickables.emplace_back(f);
 }

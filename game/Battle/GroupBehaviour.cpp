@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/Runtime.h"
 
 namespace JQ {
@@ -219,7 +220,7 @@ Vector2 GroupBehaviour::CalculateAvoidanceForce(RoleBehaviour* unit, Vector2 uni
     engine::Physics2D::OverlapCircleNonAlloc(unitPosition, 1, roles, _query);
     _neighbours.clear();
     for (auto* c : _query) {
-        if (!dynamic_cast<engine::CircleCollider2D*>(c)) continue;
+        if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
         if (_neighbours.size() > 3) break;
         engine::SceneObject* o = c->GetSceneObject();
         if (o == unit->GetSceneObject() || !o->GetComponent<RoleBehaviour>()) continue;

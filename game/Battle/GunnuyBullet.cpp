@@ -5,6 +5,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/Runtime.h"
 
 namespace JQ {
@@ -36,7 +37,7 @@ void GunnuyBullet::HitTarget() {
                                                  engine::LayerMask(enemyLayer), _query);
         engine::SceneObject* main = currentTarget.Get();
         for (auto* c : _query) {
-            if (!dynamic_cast<engine::CircleCollider2D*>(c)) continue;
+            if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
             engine::SceneObject* o = c->GetSceneObject();
             if (o == main) continue;
             auto* m = o->GetComponent<MonsterBehaviour>();

@@ -33,6 +33,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/Runtime.h"
 
 namespace JQ {
@@ -363,7 +364,7 @@ void MonsterBehaviour::UpdateSelfTarget() {
     RoleBehaviour* nearest = nullptr;
     float nearestDist = std::numeric_limits<float>::infinity();
     for (engine::Collider* c : _query) {
-        if (!dynamic_cast<engine::CircleCollider2D*>(c)) continue;
+        if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
         RoleBehaviour* role = RoleOn(c);
         if (!role) continue;
         float dist = Vector2::Distance(p, MS::Pos2(role->GetSceneObject()));

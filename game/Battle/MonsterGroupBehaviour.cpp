@@ -12,6 +12,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/FastCast.h"
 
 namespace JQ {
 
@@ -122,7 +123,7 @@ void MonsterGroupBehaviour::SearchSharedTarget() {
     RoleBehaviour* nearest = nullptr;
     float nearestDist = std::numeric_limits<float>::infinity();
     for (engine::Collider* c : _query) {
-        if (!dynamic_cast<engine::CircleCollider2D*>(c)) continue;
+        if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
         auto* role = c->GetSceneObject()->GetComponent<RoleBehaviour>();
         if (!role || !role->GetSceneObject()->ActiveInHierarchy() || role->Health() <= 0) continue;
         float d = Vector2::Distance(p, Pos(role));
@@ -213,7 +214,7 @@ void MonsterGroupBehaviour::MoveTowardsTarget(MonsterBehaviour* unit, Vector2 ta
     engine::Physics2D::OverlapCircleNonAlloc(p, 1, engine::LayerMask::Of(MS::EnemyLayer()), _query);
     _neighbours.clear();
     for (engine::Collider* c : _query) {
-        if (!dynamic_cast<engine::CircleCollider2D*>(c)) continue;
+        if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
         if (_neighbours.size() >= 4) break;
         engine::SceneObject* obj = c->GetSceneObject();
         if (obj == unit->GetSceneObject() || !obj->GetComponent<MonsterBehaviour>()) continue;

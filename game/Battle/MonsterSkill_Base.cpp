@@ -5,6 +5,7 @@
 #include "Battle/RoleBehaviour.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/FastCast.h"
 
 namespace JQ {
 
@@ -36,7 +37,7 @@ void MonsterSkill_Base::CheckAndDamageSoldiersInRange() {
     auto hits =
         engine::Physics2D::OverlapCircleAll(MS::Pos2(target->GetSceneObject()), circle->WorldRadius());
     for (engine::Collider* c : hits) {
-        if (!dynamic_cast<engine::CircleCollider2D*>(c)) continue;
+        if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
         auto* role = c->GetSceneObject()->GetComponent<RoleBehaviour>();
         if (!role || role == target) continue;
         role->TakeDamage(monster, 0.5f);

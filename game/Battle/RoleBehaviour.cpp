@@ -27,6 +27,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/Runtime.h"
 
 namespace JQ {
@@ -323,7 +324,7 @@ void RoleBehaviour::InUpdate() {
         if (ScarecrowCount <= 3) {
             engine::Physics2D::OverlapCircleNonAlloc(Position2D(), 4, enemy, _query);
             for (auto* c : _query) {
-                if (!dynamic_cast<engine::CircleCollider2D*>(c)) continue;
+                if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
                 auto* m = c->GetSceneObject()->GetComponent<MonsterBehaviour>();
                 if (Alive(m))
                     m->SetTargetToScarecrow(this, [self = engine::Ref<RoleBehaviour>(this)](bool add) {
@@ -341,7 +342,7 @@ void RoleBehaviour::InUpdate() {
             MonsterBehaviour* nearest = nullptr;
             float best = 0;
             for (auto* c : _query) {
-                if (!dynamic_cast<engine::CircleCollider2D*>(c)) continue;
+                if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
                 auto* m = c->GetSceneObject()->GetComponent<MonsterBehaviour>();
                 if (!Alive(m)) continue;
                 float dist = Vector2::Distance(Position2D(), m->GetTransform().Position().xy());
@@ -444,7 +445,7 @@ void RoleBehaviour::DetectEnemies() {
     MonsterBehaviour* nearest = nullptr;
     float best = 0;
     for (auto* c : _query) {
-        if (!dynamic_cast<engine::CircleCollider2D*>(c)) continue;
+        if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
         auto* m = c->GetSceneObject()->GetComponent<MonsterBehaviour>();
         if (!Alive(m)) continue;
         float d = Vector2::Distance(here, m->GetTransform().Position().xy());

@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/Runtime.h"
 
 namespace JQ {
@@ -48,7 +49,7 @@ void Skill_Base::InUpdate() {
         engine::Vector2 at = target ? target->GetTransform().Position().xy() : GetTransform().Position().xy();
         engine::Physics2D::OverlapCircleNonAlloc(at, radius, engine::LayerMask::Everything(), _query);
         for (auto* c : _query) {
-            if (!dynamic_cast<engine::CircleCollider2D*>(c)) continue;
+            if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
             auto* m = c->GetSceneObject()->GetComponent<MonsterBehaviour>();
             if (m && m != target) m->TakeDamage(damage);
         }

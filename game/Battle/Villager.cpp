@@ -2,6 +2,7 @@
 
 #include "Battle/IResourceBase.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/FastCast.h"
 #include "engine/scene/Runtime.h"
 
 namespace JQ {
@@ -10,7 +11,7 @@ void Villager::OnTriggerStay(engine::Collider* other) {
     if (!other || IsDead()) return;
     _currentResourceSpot = nullptr;
     for (auto& c : other->GetSceneObject()->Components())
-        if (auto* spot = dynamic_cast<IResourceBase*>(c.get()); spot && !c->IsDestroyRequested()) {
+        if (auto* spot = engine::FastCast<IResourceBase>(c.get()); spot && !c->IsDestroyRequested()) {
             _currentResourceSpot = spot;
             break;
         }
