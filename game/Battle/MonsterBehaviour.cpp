@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "Battle/BattleServices.h"
 #include "Battle/Castle.h"
 #include "Battle/FireManager.h"
 #include "Battle/FireWall.h"
@@ -425,7 +426,7 @@ void MonsterBehaviour::OnTriggerEnter(engine::Collider* other) {
 
 void MonsterBehaviour::OnAnimationEvent(engine::TrackEntry& /*track*/, const engine::SkeletonEvent& e) {
     if (e.name == Const::AttackEvent) {
-        if (IsBoss2()) MS::PlaySFX("Boss2Attack", 1);
+        if (IsBoss2()) BattleServices::PlaySound("Boss2Attack");
         if (attacking && canAttack && target) {
             if (!target->IsDead()) {
                 if (IsRanged())
@@ -519,8 +520,8 @@ void MonsterBehaviour::MeleeAttack() {
 void MonsterBehaviour::AttackAfter(RoleBehaviour* hit) {
     if (!hit || (!IsBoss1() && !IsBoss2())) return;
     const std::string id = IsBoss1() ? "Attack_Boss1" : "Attack_Boss2";
-    auto tmpl = MS::EffectTemplate(id);
-    engine::SceneObject* obj = MS::Pop(id, tmpl.get());
+    const engine::Template* tmpl = BattleServices::FindTemplate(id);
+    engine::SceneObject* obj = MS::Pop(id, tmpl);
     if (!obj) return;
     if (auto* fx = obj->GetComponent<MonsterSkill_Base>()) fx->Init(id, this, hit);
 }
@@ -694,9 +695,9 @@ void MonsterBehaviour::Heal(float amount) {
 void MonsterBehaviour::PlayStun() {
     if (!stunObj) {
         const std::string id = "Skill_Stun";
-        auto tmpl = MS::EffectTemplate(id);
+        const engine::Template* tmpl = BattleServices::FindTemplate(id);
         engine::SceneObject* parent = topTra ? topTra.Get() : GetSceneObject();
-        engine::SceneObject* obj = MS::Pop(id, tmpl.get(), parent);
+        engine::SceneObject* obj = MS::Pop(id, tmpl, parent);
         if (!obj) return;
         obj->GetTransform().localPosition = {};
         obj->GetTransform().localRotationZ = 0;
@@ -831,8 +832,8 @@ void MonsterBehaviour::Boss1Skill() {
     bool magic = d && d->MagicDanage > 0;
     Vector3 pos = GetTransform().Position();
     const std::string id = "Skill_Boss1";
-    auto tmpl = MS::EffectTemplate(id);
-    if (engine::SceneObject* obj = MS::Pop(id, tmpl.get())) {
+    const engine::Template* tmpl = BattleServices::FindTemplate(id);
+    if (engine::SceneObject* obj = MS::Pop(id, tmpl)) {
         obj->GetTransform().SetPosition(pos);
         obj->GetTransform().SetRotationZ(0);
         if (auto* pit = obj->GetComponent<MonsterSkill_Boss1>()) pit->Init(id, GetAttack(), magic);
@@ -841,7 +842,7 @@ void MonsterBehaviour::Boss1Skill() {
                                              _query);
     for (auto* c : _query)
         if (RoleBehaviour* role = RoleOn(c); role && !role->IsDead()) role->TakeDamage(this, 0.6f);
-    MS::PlaySFX("Boss1Skill", 1);
+    BattleServices::PlaySound("Boss1Skill");
 }
 
 void MonsterBehaviour::Boss2Skill() {
@@ -851,8 +852,8 @@ void MonsterBehaviour::Boss2Skill() {
     Vector3 pos = GetTransform().Position();
     auto* castle = Castle::Instance.Get();
     const std::string id = "Skill_Boss2";
-    auto tmpl = MS::EffectTemplate(id);
-    if (engine::SceneObject* obj = MS::Pop(id, tmpl.get())) {
+    const engine::Template* tmpl = BattleServices::FindTemplate(id);
+    if (engine::SceneObject* obj = MS::Pop(id, tmpl)) {
         obj->GetTransform().SetPosition(pos);
         Vector3 dir = castle ? MonsterMath::Direction(pos, castle->GetTransform().Position()) : Vector3{};
         obj->GetTransform().SetRotationZ(std::atan2(dir.y, dir.x) * (180.0f / std::numbers::pi_v<float>));
@@ -870,8 +871,8 @@ void MonsterBehaviour::Boss3Skill() {
     if (!_monster) return;
     skillCount += 1;
     const std::string id = "Skill_Boss3";
-    auto tmpl = MS::EffectTemplate(id);
-    if (engine::SceneObject* obj = MS::Pop(id, tmpl.get(), GetSceneObject())) {
+    const engine::Template* tmpl = BattleServices::FindTemplate(id);
+    if (engine::SceneObject* obj = MS::Pop(id, tmpl, GetSceneObject())) {
         obj->GetTransform().SetPosition(GetTransform().Position());
         obj->GetTransform().localRotationZ = 0;
         if (auto* wave = obj->GetComponent<Skill_Boss3>()) {
@@ -881,7 +882,7 @@ void MonsterBehaviour::Boss3Skill() {
             });
         }
     }
-    MS::PlaySFX("Boss3Skill", 1);
+    BattleServices::PlaySound("Boss3Skill");
 }
 
 void MonsterBehaviour::Boss3WaveEnded() {

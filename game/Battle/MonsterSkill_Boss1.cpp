@@ -1,7 +1,6 @@
 #include "Battle/MonsterSkill_Boss1.h"
 
 #include "Battle/MonsterSupport.h"
-#include "Battle/RoleBehaviour.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -16,9 +15,7 @@ void MonsterSkill_Boss1::Awake() {
 }
 
 void MonsterSkill_Boss1::Init(const std::string& id, int64_t attack, bool isMagic) {
-    _id = id;
-    _attack = attack;
-    _isMagic = isMagic;
+    SetCaster(id, attack, isMagic);
     skillCoroutine = false;
     if (auto* sk = icon.Get()) {
         sk->ClearTracks();
@@ -59,19 +56,7 @@ void MonsterSkill_Boss1::CheckAndDamageSoldiersInRange() {
     if (!circle) return;
     auto hits = engine::Physics2D::OverlapCircleAll(MS::Pos2(GetSceneObject()), circle->WorldRadius(),
                                                     engine::LayerMask::Of(MS::RoleLayer()));
-    for (engine::Collider* c : hits) {
-        auto* role = c->GetSceneObject()->GetComponent<RoleBehaviour>();
-        if (role && (role->Health() > 0 || role->isUnyielding)) role->TakeDamage(_attack, _isMagic, 0.05f);
-    }
-}
-
-void MonsterSkill_Boss1::Recycle() {
-    skillCoroutine = false;
-    MS::Push(_id, GetSceneObject());
-}
-
-void MonsterSkill_Boss1::OnDestroy() {
-    skillCoroutine = false;
+    DamageSoldiers(hits, 0.05f);
 }
 
 }  // namespace JQ

@@ -1,9 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <string>
 
+#include "Battle/MonsterSkill_Area.h"
 #include "engine/core/Object.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -14,22 +13,16 @@ namespace JQ {
 
 // The first boss's fire pit: burns the soldiers inside it once a second for 7 s, once more, then
 // returns to its pool.
-class MonsterSkill_Boss1 : public engine::Component {
+class MonsterSkill_Boss1 : public MonsterSkill_Area {
 public:
     engine::Ref<engine::SkeletonAnimation> icon;
     engine::Ref<engine::CircleCollider2D> circleCollider2D;
-    int64_t _attack = 0;
-    bool _isMagic = false;
-    bool skillCoroutine = false;
-    std::string _id;
 
     void Init(const std::string& id, int64_t attack, bool isMagic);
     void CheckAndDamageSoldiersInRange();
-    void Recycle();
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
     static constexpr float BurnSeconds = 7;
     static constexpr float LingerSeconds = 0.5f;

@@ -1,7 +1,6 @@
 #include "Battle/MonsterSkill_Boss2.h"
 
 #include "Battle/MonsterSupport.h"
-#include "Battle/RoleBehaviour.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -15,9 +14,7 @@ void MonsterSkill_Boss2::Awake() {
 }
 
 void MonsterSkill_Boss2::Init(const std::string& id, int64_t attack, bool isMagic) {
-    _id = id;
-    _attack = attack;
-    _isMagic = isMagic;
+    SetCaster(id, attack, isMagic);
     _elapsed = 0;
     skillCoroutine = true;
     CheckAndDamageSoldiersInRange();
@@ -34,19 +31,7 @@ void MonsterSkill_Boss2::CheckAndDamageSoldiersInRange() {
     if (!box) return;
     auto hits = engine::Physics2D::OverlapBoxAll(MS::Pos2(GetSceneObject()), box->WorldSize() * 0.5f,
                                                  engine::LayerMask::Of(MS::RoleLayer()));
-    for (engine::Collider* c : hits) {
-        auto* role = c->GetSceneObject()->GetComponent<RoleBehaviour>();
-        if (role && (role->Health() > 0 || role->isUnyielding)) role->TakeDamage(_attack, _isMagic, 0.1f);
-    }
-}
-
-void MonsterSkill_Boss2::Recycle() {
-    skillCoroutine = false;
-    MS::Push(_id, GetSceneObject());
-}
-
-void MonsterSkill_Boss2::OnDestroy() {
-    skillCoroutine = false;
+    DamageSoldiers(hits, 0.1f);
 }
 
 }  // namespace JQ

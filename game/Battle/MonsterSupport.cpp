@@ -1,15 +1,12 @@
 #include "Battle/MonsterSupport.h"
 
 #include "Battle/GM.h"
-#include "Battle/SoundManager.h"
-#include "JQ/Managers/Manager_ResourceAsset.h"
 #include "JQ/Managers/Manager_Time.h"
 #include "JQ/Managers/Managers.h"
 #include "JQ/Managers/Scene/Manager_Pool.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
-#include "engine/resources/TemplateRegistry.h"
 #include "engine/scene/Runtime.h"
 
 namespace JQ::MonsterSupport {
@@ -21,12 +18,6 @@ float Dt() {
 
 bool Paused() {
     return Manager_Time::TimeScale() == 0;
-}
-
-std::shared_ptr<const engine::Template> EffectTemplate(const std::string& id) {
-    if (auto* registry = Managers::Get<Manager_ResourceAsset>())
-        if (auto t = registry->GetByCategory<engine::Template>(id, ResourceCategory::Template)) return t;
-    return engine::TemplateRegistry::Find(id);
 }
 
 engine::SceneObject* Pop(const std::string& pool, const engine::Template* tmpl, engine::SceneObject* parent) {
@@ -49,10 +40,6 @@ void CameraTrigger(const std::string& trigger) {
     engine::Camera* cam = engine::Camera::Main();
     if (!cam) return;
     if (auto* anim = cam->GetSceneObject()->GetComponent<engine::Animator>()) anim->SetTrigger(trigger);
-}
-
-void PlaySFX(const std::string& name, float volume) {
-    if (SoundManager* sm = SoundManager::Instance.Get()) sm->PlaySFX(name, volume);
 }
 
 engine::Vector2 Pos2(const engine::SceneObject* obj) {

@@ -36,9 +36,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-const std::string kVillager = "villager", kWarrior = "warrior", kGiant = "giant", kDefender = "defender",
-                  kArcher = "archer", kMagical = "magical", kGunner = "gunner", kScarecrow = "scarecrow",
-                  kBomber = "bomber", kPaladin = "paladin";
 const std::string kIdle = "idle", kWalk = "walk", kAtk = "atk", kHit = "hit", kDie = "die";
 
 SkillManager* Skills() {
@@ -57,36 +54,6 @@ MonsterBehaviour* RoleBehaviour::Target() const {
 }
 engine::Rigidbody2D* RoleBehaviour::Rigidbody() const {
     return rb.Get();
-}
-bool RoleBehaviour::IsVillager() const {
-    return unitName == kVillager;
-}
-bool RoleBehaviour::IsWarriorSoilder() const {
-    return unitName == kWarrior;
-}
-bool RoleBehaviour::IsGiant() const {
-    return unitName == kGiant;
-}
-bool RoleBehaviour::IsShieldSoilder() const {
-    return unitName == kDefender;
-}
-bool RoleBehaviour::IsArcherSoilder() const {
-    return unitName == kArcher;
-}
-bool RoleBehaviour::IsMagicalSoilder() const {
-    return unitName == kMagical;
-}
-bool RoleBehaviour::IsGunnerSoilder() const {
-    return unitName == kGunner;
-}
-bool RoleBehaviour::IsScarecrowSoilder() const {
-    return unitName == kScarecrow;
-}
-bool RoleBehaviour::IsBomberSoilder() const {
-    return unitName == kBomber;
-}
-bool RoleBehaviour::IsPaladinSoilder() const {
-    return unitName == kPaladin;
 }
 bool RoleBehaviour::IsRanged() const {
     return _role && _attribute && _attribute->Data->DetectionRadius > 0;
@@ -338,19 +305,7 @@ void RoleBehaviour::InUpdate() {
     if (IsBomberSoilder()) {
         if (isExploding) return;
         if (!target) {
-            engine::Physics2D::OverlapCircleNonAlloc(Position2D(), 4, enemy, _query);
-            MonsterBehaviour* nearest = nullptr;
-            float best = 0;
-            for (auto* c : _query) {
-                if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
-                auto* m = c->GetSceneObject()->GetComponent<MonsterBehaviour>();
-                if (!Alive(m)) continue;
-                float dist = Vector2::Distance(Position2D(), m->GetTransform().Position().xy());
-                if (!nearest || dist < best) {
-                    nearest = m;
-                    best = dist;
-                }
-            }
+            MonsterBehaviour* nearest = ScanMonsters(Position2D(), 4);
             if (nearest) {
                 target = nearest;
                 PlayAnimation(kWalk, true);
@@ -436,12 +391,10 @@ void RoleBehaviour::InUpdate() {
     }
 }
 
-void RoleBehaviour::DetectEnemies() {
+MonsterBehaviour* RoleBehaviour::ScanMonsters(Vector2 here, float radius) {
     static const engine::LayerMask enemy = engine::LayerMask::GetMask({"Enemy"});
-    detectedEnemies.clear();
     _detected.clear();
-    Vector2 here = Position2D();
-    engine::Physics2D::OverlapCircleNonAlloc(here, DetectionRadius(), enemy, _query);
+    engine::Physics2D::OverlapCircleNonAlloc(here, radius, enemy, _query);
     MonsterBehaviour* nearest = nullptr;
     float best = 0;
     for (auto* c : _query) {
@@ -455,6 +408,12 @@ void RoleBehaviour::DetectEnemies() {
             best = d;
         }
     }
+    return nearest;
+}
+
+void RoleBehaviour::DetectEnemies() {
+    detectedEnemies.clear();
+    MonsterBehaviour* nearest = ScanMonsters(Position2D(), DetectionRadius());
     // The nearest first, then the others by distance, ties in the order the query found them.
     if (_detected.size() > 1) {
         std::sort(_detected.begin(), _detected.end(), [nearest](const DetectedAt& a, const DetectedAt& b) {

@@ -87,16 +87,16 @@ public:
     int64_t Shield() const { return shield; }
     bool IsAttacking() const { return attacking; }
     const std::string& UnitName() const { return unitName; }
-    bool IsVillager() const;
-    bool IsWarriorSoilder() const;
-    bool IsGiant() const;
-    bool IsShieldSoilder() const;
-    bool IsArcherSoilder() const;
-    bool IsMagicalSoilder() const;
-    bool IsGunnerSoilder() const;
-    bool IsScarecrowSoilder() const;
-    bool IsBomberSoilder() const;
-    bool IsPaladinSoilder() const;
+    bool IsVillager() const { return unitName == "villager"; }
+    bool IsWarriorSoilder() const { return unitName == "warrior"; }
+    bool IsGiant() const { return unitName == "giant"; }
+    bool IsShieldSoilder() const { return unitName == "defender"; }
+    bool IsArcherSoilder() const { return unitName == "archer"; }
+    bool IsMagicalSoilder() const { return unitName == "magical"; }
+    bool IsGunnerSoilder() const { return unitName == "gunner"; }
+    bool IsScarecrowSoilder() const { return unitName == "scarecrow"; }
+    bool IsBomberSoilder() const { return unitName == "bomber"; }
+    bool IsPaladinSoilder() const { return unitName == "paladin"; }
     bool IsRanged() const;
     bool IsDead() const { return health <= 0 && !isUnyielding; }
     bool IsDontWalk() const { return IsGunnerSoilder() || IsScarecrowSoilder(); }
@@ -177,6 +177,9 @@ private:
         engine::Ref<MonsterBehaviour> monster;
     };
     std::vector<DetectedAt> _detected;
+    // The live monsters on circle colliders within radius of here, into _detected in the order
+    // the query met them; the nearest of them (strictly nearer wins), or none.
+    MonsterBehaviour* ScanMonsters(engine::Vector2 here, float radius);
 };
 
 }  // namespace JQ

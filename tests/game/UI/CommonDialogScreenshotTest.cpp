@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -15,36 +14,14 @@
 #include "engine/scene/Runtime.h"
 #include "engine/window/SdlPlatform.h"
 #include "tests/engine/core/TempFolder.h"
+#include "tests/engine/render/ScreenPixels.h"
 #include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
 
-namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* s, int x, int yUp) {
-    int y = s->h - 1 - yUp;
-    Uint8* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-    Uint32 px = 0;
-    std::memcpy(&px, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(px, s->format, &r, &g, &b);
-    return {r, g, b};
-}
-
-// Pixels in a screen rectangle (y up) for which the test holds.
-template <class F>
-int Count(SDL_Surface* s, int x0, int y0, int x1, int y1, F test) {
-    int n = 0;
-    for (int x = x0; x < x1; ++x)
-        for (int y = y0; y < y1; ++y) n += test(PixelAt(s, x, y)) ? 1 : 0;
-    return n;
-}
-
-}  // namespace
+using engine::test::Count;
+using engine::test::PixelAt;
+using engine::test::Rgb;
 
 // The yes/no dialog as the player sees it, in both languages. CASTLE_KEEP_SCREENSHOT keeps the
 // pictures in their temp folder for a look.
