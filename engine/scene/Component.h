@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 
@@ -9,6 +11,14 @@ class SceneObject;
 class Transform;
 class Runtime;
 class Collider;
+
+// Which contact hooks a component type overrides, so contacts skip the components that would only
+// run the empty default.
+enum ContactHook : uint8_t {
+    kContactEnter = 1,
+    kContactStay = 2,
+    kContactExit = 4,
+};
 
 // A behaviour attached to a scene object. The runtime calls the hooks; a hook that throws is
 // logged and the frame goes on.
@@ -42,6 +52,17 @@ public:
     virtual void OnTriggerStay(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
 
+    // The nearest declaration of a hook names the class that overrides it; Component's own is the
+    // empty default.
+    template <class T>
+    static constexpr uint8_t ContactHooksOf() {
+        using Hook = void (Component::*)(Collider*);
+        return (std::is_same_v<decltype(&T::OnTriggerEnter), Hook> ? 0 : kContactEnter) |
+               (std::is_same_v<decltype(&T::OnTriggerStay), Hook> ? 0 : kContactStay) |
+               (std::is_same_v<decltype(&T::OnTriggerExit), Hook> ? 0 : kContactExit);
+    }
+    uint8_t ContactHooks() const { return _contactHooks; }
+
 private:
     friend class SceneObject;
     friend class Runtime;
@@ -54,6 +75,7 @@ private:
     bool _started = false;
     bool _live = false;
     bool _destroyRequested = false;
+    uint8_t _contactHooks = kContactEnter | kContactStay | kContactExit;
 };
 
 }  // namespace engine
