@@ -384,16 +384,16 @@ void PhysicsWorld::Deliver(const std::vector<Event>& events) {
 
 void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other) {
     if (!self || !other) return;
-    const uint8_t hook = kind == EventKind::Enter  ? kContactEnter
-                         : kind == EventKind::Stay ? kContactStay
-                                                   : kContactExit;
+    const uint8_t hook = kind == EventKind::Enter  ? kHookTriggerEnter
+                         : kind == EventKind::Stay ? kHookTriggerStay
+                                                   : kHookTriggerExit;
     SceneObject* objects[2] = {self->GetSceneObject(), body ? body->GetSceneObject() : nullptr};
     if (objects[1] == objects[0]) objects[1] = nullptr;
     // Most contacts have nobody listening for their kind: stays above all.
     bool heard = false;
     for (SceneObject* o : objects)
         if (o)
-            for (auto& c : o->Components()) heard = heard || (c->ContactHooks() & hook);
+            for (auto& c : o->Components()) heard = heard || (c->Hooks() & hook);
     if (!heard) return;
     Ref<Collider> selfRef(self), otherRef(other);
     // The collider's object hears it, and the body's object when the body sits higher up. A
@@ -410,7 +410,7 @@ void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Col
     for (SceneObject* o : objects)
         if (o)
             for (auto& c : o->Components())
-                if (c->ContactHooks() & hook) listeners.emplace_back(c.get());
+                if (c->Hooks() & hook) listeners.emplace_back(c.get());
     for (auto& ref : listeners) {
         Component* c = ref.Get();
         Collider* o = otherRef.Get();

@@ -12,12 +12,16 @@ class Transform;
 class Runtime;
 class Collider;
 
-// Which contact hooks a component type overrides, so contacts skip the components that would only
-// run the empty default.
-enum ContactHook : uint8_t {
-    kContactEnter = 1,
-    kContactStay = 2,
-    kContactExit = 4,
+// Which per-frame and contact hooks a component type overrides, so the runtime and contacts skip
+// the components that would only run the empty default.
+enum ComponentHook : uint8_t {
+    kHookTriggerEnter = 1,
+    kHookTriggerStay = 2,
+    kHookTriggerExit = 4,
+    kHookFixedUpdate = 8,
+    kHookUpdate = 16,
+    kHookLateUpdate = 32,
+    kHookAll = 63,
 };
 
 // A behaviour attached to a scene object. The runtime calls the hooks; a hook that throws is
@@ -55,13 +59,17 @@ public:
     // The nearest declaration of a hook names the class that overrides it; Component's own is the
     // empty default.
     template <class T>
-    static constexpr uint8_t ContactHooksOf() {
-        using Hook = void (Component::*)(Collider*);
-        return (std::is_same_v<decltype(&T::OnTriggerEnter), Hook> ? 0 : kContactEnter) |
-               (std::is_same_v<decltype(&T::OnTriggerStay), Hook> ? 0 : kContactStay) |
-               (std::is_same_v<decltype(&T::OnTriggerExit), Hook> ? 0 : kContactExit);
+    static constexpr uint8_t HooksOf() {
+        using Contact = void (Component::*)(Collider*);
+        using Frame = void (Component::*)();
+        return (std::is_same_v<decltype(&T::OnTriggerEnter), Contact> ? 0 : kHookTriggerEnter) |
+               (std::is_same_v<decltype(&T::OnTriggerStay), Contact> ? 0 : kHookTriggerStay) |
+               (std::is_same_v<decltype(&T::OnTriggerExit), Contact> ? 0 : kHookTriggerExit) |
+               (std::is_same_v<decltype(&T::FixedUpdate), Frame> ? 0 : kHookFixedUpdate) |
+               (std::is_same_v<decltype(&T::Update), Frame> ? 0 : kHookUpdate) |
+               (std::is_same_v<decltype(&T::LateUpdate), Frame> ? 0 : kHookLateUpdate);
     }
-    uint8_t ContactHooks() const { return _contactHooks; }
+    uint8_t Hooks() const { return _hooks; }
 
 private:
     friend class SceneObject;
@@ -75,7 +83,7 @@ private:
     bool _started = false;
     bool _live = false;
     bool _destroyRequested = false;
-    uint8_t _contactHooks = kContactEnter | kContactStay | kContactExit;
+    uint8_t _hooks = kHookAll;
 };
 
 }  // namespace engine
