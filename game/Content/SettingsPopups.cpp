@@ -113,8 +113,13 @@ void BuildCurrencyAdd(SceneObject& root) {
     popup->rewardItem = row->GetComponent<JQ::RewardItem>();
 
     SceneObject* count = AddElement(body, "Count", At({0, -62}, {400, 44}));
-    AddText(count, "Caption", At({-50, 0}, {140, 44}),
-            {.term = "Popup_Text_AdToday", .size = 28, .color = Ink});
+    // Room to the left for the longer translations, set against the count.
+    AddText(count, "Caption", At({-95, 0}, {210, 44}),
+            {.term = "Popup_Text_AdToday",
+             .size = 28,
+             .color = Ink,
+             .align = engine::TextAnchor::MiddleRight,
+             .bestFitMin = 20});
     popup->countTxt =
         AddText(count, "Text", At({70, 0}, {100, 44}), {.size = 30, .color = Ink, .wrap = false});
     popup->timeTxt =

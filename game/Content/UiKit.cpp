@@ -184,7 +184,9 @@ PopupShell BuildPopupShell(SceneObject& root, JQ::UIPopup& popup, const PopupShe
                                        .size = def.titleSize,
                                        .color = def.titleColor,
                                        .bold = def.titleBold,
-                                       .outline = true});
+                                       .outline = true,
+                                       // A long translation shrinks rather than spill out of the bar.
+                                       .bestFitMin = def.titleSize * 3 / 5});
     }
     if (def.close) {
         shell.close = AddCloseButton(shell.panel, def.closeName, def.closeAt, def.closeSprite);
