@@ -52,10 +52,7 @@ using JQ::MonsterGroupType;
 
 namespace {
 
-const engine::Sprite* AtlasSprite(const std::string& name) {
-    auto* atlas = JQ::Managers::Get<JQ::Manager_Atlas>();
-    return atlas ? atlas->GetSprite(name) : nullptr;
-}
+using Ui::AtlasSprite;
 
 engine::SpriteRenderer* Picture(SceneObject& o, const std::string& sprite, int order = 0) {
     auto* r = o.AddComponent<engine::SpriteRenderer>();
@@ -329,13 +326,7 @@ void BuildBoom(SceneObject& root) {
 
 SceneObject* Anchored(const std::string& name, SceneObject* parent, Vector2 anchor, Vector2 pos,
                       Vector2 size) {
-    SceneObject* o = engine::CreateUIObject(name, parent);
-    auto* rect = engine::GetRectTransform(o);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return o;
+    return Ui::AddElement(parent, name, Ui::Pin(anchor, pos, size));
 }
 
 }  // namespace

@@ -46,10 +46,7 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Sprite* AtlasSprite(const std::string& name) {
-    auto* atlas = JQ::Managers::Get<JQ::Manager_Atlas>();
-    return atlas ? atlas->GetSprite(name) : nullptr;
-}
+using Ui::AtlasSprite;
 
 SceneObject* WorldSprite(const std::string& name, SceneObject* parent, const std::string& sprite, Vector3 at,
                          float scale, int order) {
@@ -65,13 +62,7 @@ SceneObject* WorldSprite(const std::string& name, SceneObject* parent, const std
 // A UI element anchored to a point of its parent, placed by its pivot.
 SceneObject* Anchored(const std::string& name, SceneObject* parent, Vector2 anchor, Vector2 pivot,
                       Vector2 pos, Vector2 size) {
-    SceneObject* o = engine::CreateUIObject(name, parent);
-    auto* rect = engine::GetRectTransform(o);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return o;
+    return Ui::AddElement(parent, name, engine::Placement{anchor, anchor, pivot, pos, size});
 }
 
 engine::ParticleSystem* Particles(const std::string& name, SceneObject* parent, Vector3 at, Color colour,
