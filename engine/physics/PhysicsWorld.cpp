@@ -384,6 +384,17 @@ void PhysicsWorld::Deliver(const std::vector<Event>& events) {
 
 void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other) {
     if (!self || !other) return;
+    const uint8_t hook = kind == EventKind::Enter  ? kHookTriggerEnter
+                         : kind == EventKind::Stay ? kHookTriggerStay
+                                                   : kHookTriggerExit;
+    SceneObject* objects[2] = {self->GetSceneObject(), body ? body->GetSceneObject() : nullptr};
+    if (objects[1] == objects[0]) objects[1] = nullptr;
+    // Most contacts have nobody listening for their kind: stays above all.
+    bool heard = false;
+    for (SceneObject* o : objects)
+        if (o)
+            for (auto& c : o->Components()) heard = heard || (c->Hooks() & hook);
+    if (!heard) return;
     Ref<Collider> selfRef(self), otherRef(other);
     // The collider's object hears it, and the body's object when the body sits higher up. A
     // callback may end other contacts and so notify again: each depth has its own list.
@@ -396,11 +407,10 @@ void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Col
         explicit Depth(size_t& depth) : d(depth) { ++d; }
         ~Depth() { --d; }
     } depth(_notifyDepth);
-    SceneObject* objects[2] = {self->GetSceneObject(), body ? body->GetSceneObject() : nullptr};
-    if (objects[1] == objects[0]) objects[1] = nullptr;
     for (SceneObject* o : objects)
         if (o)
-            for (auto& c : o->Components()) listeners.emplace_back(c.get());
+            for (auto& c : o->Components())
+                if (c->Hooks() & hook) listeners.emplace_back(c.get());
     for (auto& ref : listeners) {
         Component* c = ref.Get();
         Collider* o = otherRef.Get();

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 
@@ -9,6 +11,18 @@ class SceneObject;
 class Transform;
 class Runtime;
 class Collider;
+
+// Which per-frame and contact hooks a component type overrides, so the runtime and contacts skip
+// the components that would only run the empty default.
+enum ComponentHook : uint8_t {
+    kHookTriggerEnter = 1,
+    kHookTriggerStay = 2,
+    kHookTriggerExit = 4,
+    kHookFixedUpdate = 8,
+    kHookUpdate = 16,
+    kHookLateUpdate = 32,
+    kHookAll = 63,
+};
 
 // A behaviour attached to a scene object. The runtime calls the hooks; a hook that throws is
 // logged and the frame goes on.
@@ -42,6 +56,21 @@ public:
     virtual void OnTriggerStay(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
 
+    // The nearest declaration of a hook names the class that overrides it; Component's own is the
+    // empty default.
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        using Contact = void (Component::*)(Collider*);
+        using Frame = void (Component::*)();
+        return (std::is_same_v<decltype(&T::OnTriggerEnter), Contact> ? 0 : kHookTriggerEnter) |
+               (std::is_same_v<decltype(&T::OnTriggerStay), Contact> ? 0 : kHookTriggerStay) |
+               (std::is_same_v<decltype(&T::OnTriggerExit), Contact> ? 0 : kHookTriggerExit) |
+               (std::is_same_v<decltype(&T::FixedUpdate), Frame> ? 0 : kHookFixedUpdate) |
+               (std::is_same_v<decltype(&T::Update), Frame> ? 0 : kHookUpdate) |
+               (std::is_same_v<decltype(&T::LateUpdate), Frame> ? 0 : kHookLateUpdate);
+    }
+    uint8_t Hooks() const { return _hooks; }
+
 private:
     friend class SceneObject;
     friend class Runtime;
@@ -54,6 +83,7 @@ private:
     bool _started = false;
     bool _live = false;
     bool _destroyRequested = false;
+    uint8_t _hooks = kHookAll;
 };
 
 }  // namespace engine

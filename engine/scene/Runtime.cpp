@@ -303,21 +303,22 @@ void Runtime::Step() {
         size_t n = _components.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = _components[i];
-            if (c && c->_started && c->_live) Guard([c] { c->FixedUpdate(); });
+            if (c && (c->_hooks & kHookFixedUpdate) && c->_started && c->_live)
+                Guard([c] { c->FixedUpdate(); });
         }
     }
     RunStarts();
     size_t n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_live) Guard([c] { c->Update(); });
+        if (c && (c->_hooks & kHookUpdate) && c->_started && c->_live) Guard([c] { c->Update(); });
     }
     _tasks.RunFrame(_deltaTime, _unscaledDeltaTime);
     RunSystems(FramePhase::AfterTasks);
     n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_live) Guard([c] { c->LateUpdate(); });
+        if (c && (c->_hooks & kHookLateUpdate) && c->_started && c->_live) Guard([c] { c->LateUpdate(); });
     }
     RunSystems(FramePhase::Late);
     // End of frame.

@@ -37,6 +37,14 @@ public:
     void OnApplicationQuit() override { Note("OnApplicationQuit"); }
 };
 
+// Inherits Probe's Update without declaring one of its own.
+class InheritedProbe : public Probe {
+public:
+    using Probe::Probe;
+};
+
+class Quiet : public Component {};
+
 class RuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override { g_events = &events; }
@@ -61,6 +69,19 @@ TEST_F(RuntimeTest, HooksRunInLifecycleOrderAndUpdatesInCreationOrder) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_THROW((void)ref->id, MissingReferenceError);
+}
+
+TEST_F(RuntimeTest, AnInheritedUpdateRunsAndComponentsWithoutOneAreSkippedInOrder) {
+    Runtime rt;
+    rt.CreateObject("a")->AddComponent<Probe>("a");
+    SceneObject* b = rt.CreateObject("b");
+    b->AddComponent<Quiet>();
+    b->AddComponent<InheritedProbe>("b");
+    rt.CreateObject("c")->AddComponent<Probe>("c");
+    rt.Step();
+    events.clear();
+    rt.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"a:Update", "b:Update", "c:Update"}));
 }
 
 TEST_F(RuntimeTest, InactiveObjectsSleepUntilActivated) {
