@@ -15,6 +15,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace game::test {
 namespace {
@@ -108,6 +110,33 @@ bool GameTestWorld::PressButton(const std::string& objectName) {
     if (_input->PressButton(objectName)) return true;
     ADD_FAILURE() << "Could not press " << objectName << ": no active button of that name, or it is covered"
                   << " (shown popups: " << ShownList() << ")";
+    return false;
+}
+
+bool GameTestWorld::ScrollIntoView(const std::string& objectName) {
+    engine::SceneObject* target = engine::ScriptedInput::FindActive(*_runtime, objectName);
+    engine::SceneObject* view = target ? target->Parent() : nullptr;
+    while (view && !view->GetComponent<engine::ScrollRect>()) view = view->Parent();
+    if (!view) {
+        ADD_FAILURE() << "No scroll list holds an active " << objectName;
+        return false;
+    }
+    auto touchable = [&] {
+        engine::EventSystem* es = engine::EventSystem::Current();
+        engine::SceneObject* hit = es ? es->RaycastTop(engine::ScriptedInput::ScreenCentre(target)) : nullptr;
+        return hit && (hit == target || hit->IsChildOf(target));
+    };
+    // Short drags from the list's middle that carry the object towards it, as a thumb would.
+    for (int i = 0; i < 60 && !touchable(); ++i) {
+        const engine::Vector2 from = engine::ScriptedInput::ScreenCentre(view);
+        engine::Vector2 step = from - engine::ScriptedInput::ScreenCentre(target);
+        const float length = std::sqrt(step.x * step.x + step.y * step.y);
+        if (length > 80) step = step * (80 / length);
+        _input->Drag(from, from + step, 6);
+        _input->Step(1);
+    }
+    if (touchable()) return true;
+    ADD_FAILURE() << objectName << " did not come into view in its scroll list";
     return false;
 }
 

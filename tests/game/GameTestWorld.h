@@ -68,6 +68,9 @@ public:
     // Taps the active button (or toggle, slider) of that object name; a test failure when there
     // is none or something lies on top of it. One frame passes after the release.
     bool PressButton(const std::string& objectName);
+    // Drags the scroll list holding that object, a step at a time, until the object can be touched;
+    // a test failure when it has no list or never comes into view.
+    bool ScrollIntoView(const std::string& objectName);
     // Steps until the popup is shown and its show animation is over; a test failure after
     // maxSeconds.
     bool WaitUntilShown(JQ::PopupKey key, double maxSeconds = 5);

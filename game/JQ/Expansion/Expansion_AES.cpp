@@ -95,15 +95,16 @@ engine::SecureBytes GetKeyBytes(std::string_view password, std::span<const uint8
     return key;
 }
 
-void PrepareKey(std::string_view password, std::string_view salt) {
+// False when the key is cached or already under way.
+static bool StartDerivation(std::string_view password, std::string_view salt) {
     KeyCache& cache = Cache();
     engine::Bytes saltBytes = GetSaltBytes(salt);
     std::lock_guard lock(cache.mutex);
     CacheKey cacheKey{std::string(password), engine::Base64::Encode(saltBytes)};
     const int64_t now = engine::Clock::Get().UtcTicks();
     auto it = cache.entries.find(cacheKey);
-    if (it != cache.entries.end() && now - it->second.utcTicks < KeyLifetimeTicks) return;
-    if (cache.pending.count(cacheKey)) return;
+    if (it != cache.entries.end() && now - it->second.utcTicks < KeyLifetimeTicks) return false;
+    if (cache.pending.count(cacheKey)) return false;
     // The worker only derives: it touches no cache, clock or setting.
     std::shared_future<engine::SecureBytes> key =
         std::async(std::launch::async, [pass = std::string(password), saltBytes = std::move(saltBytes)] {
@@ -111,6 +112,13 @@ void PrepareKey(std::string_view password, std::string_view salt) {
         }).share();
     ++cache.derivations;
     cache.pending[std::move(cacheKey)] = {std::move(key), now};
+    return true;
+}
+
+void PrepareKey(std::string_view password, std::string_view salt) {
+    if (StartDerivation(password, salt))
+        // While the new thread waits to be scheduled, this one sets OpenSSL up for it.
+        engine::Pbkdf2::Warm();
 }
 
 engine::Bytes GenerateRandomIV() {

@@ -17,8 +17,8 @@ class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _dir = fs::temp_directory_path() / ("i18n-test-" + std::to_string(std::random_device{}()));
-        fs::create_directories(_dir / "en");
-        fs::create_directories(_dir / "zh-Hans");
+        // A folder per language, as shipped; the tests fill the ones they need.
+        for (const auto& lang : Localization::KnownLanguages()) fs::create_directories(_dir / lang.code);
     }
     void TearDown() override { fs::remove_all(_dir); }
     void Write(const std::string& rel, const std::string& text) {
@@ -74,7 +74,11 @@ TEST_F(LocalizationTest, SwitchesLanguagePersistsAndAnnounces) {
     Localization loc;
     loc.LoadFromDirectory(Dir());
 
-    EXPECT_EQ(loc.GetAllLanguages(), (std::vector<std::string>{"English", "Chinese(Simplified)"}));
+    EXPECT_EQ(loc.GetAllLanguages(),
+              (std::vector<std::string>{"English", "Portuguese", "Hindi", "Indonesia", "Spanish", "Tagalog",
+                                        "Afrikaans", "German", "French", "Chinese(Simplified)",
+                                        "Chinese(Traditional)", "Turkish", "Russian", "Vietnamese",
+                                        "Japanese", "Korean", "Arabic", "Thai", "Italian"}));
     EXPECT_EQ(loc.CurrentLanguage(), "English");
 
     std::string stored;
@@ -128,9 +132,9 @@ TEST_F(LocalizationTest, StoredLanguageIsTakenUpAndBadArgumentsAreLogged) {
     other.LoadFromDirectory(Dir());
     {
         LogCapture log;
-        other.SetPersistence({[] { return std::string("fr"); }, nullptr});
+        other.SetPersistence({[] { return std::string("fr-CA"); }, nullptr});
         EXPECT_EQ(other.CurrentLanguageCode(), "en");
-        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "Stored language \"fr\" is not enabled"));
+        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "Stored language \"fr-CA\" is not enabled"));
     }
     LogCapture log;
     std::string out;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,22 +223,48 @@ TEST_F(SettingsPopupsTest, SwitchesToggleAndTheLanguageListSwitchesAtOnce) {
                 out.push_back(r->text->GetText() + (r->onObj->ActiveSelf() ? "*" : ""));
         return out;
     };
-    EXPECT_EQ(rows(), (std::vector<std::string>{"English*", "Chinese (Simplified)"}));
+    const std::vector<std::string> english = rows();
+    ASSERT_EQ(english.size(), 19u);
+    EXPECT_EQ(english[0], "English*");
+    EXPECT_EQ(english[9], "Chinese (Simplified)");
+    EXPECT_EQ(english[16], "Arabic");
+    EXPECT_EQ(english[18], "Italian");
 
-    ASSERT_TRUE(Press("Language_Chinese(Simplified)"));
-    EXPECT_EQ(engine::Localization::Get().CurrentLanguageCode(), "zh-Hans");
-    EXPECT_EQ(rows(), (std::vector<std::string>{"英语", "简体中文*"}));
-    // What is already on screen follows: the popup underneath and the home screen.
-    EXPECT_EQ(
-        setting->GetSceneObject()->Find("Panel")->Find("Title")->GetComponent<engine::Text>()->GetText(),
-        "设置");
-    EXPECT_EQ(Find("Btn_Play")->Find("Text")->GetComponent<engine::Text>()->GetText(),
-              Expansion::TermText("Main_Button_Play"));
+    // Arabic lies below the first screen of the list, Hindi back above it.
+    struct Choice {
+        const char* row;
+        const char* code;
+        size_t index;
+        std::string first, chosen, title;
+    };
+    for (const Choice& c :
+         {Choice{"Language_Arabic", "ar", 16, "\u200fالإنجليزية", "\u200fالعربية*", "\u200fالإعدادات"},
+          Choice{"Language_Hindi", "hi", 2, "अंग्रेज़ी", "हिन्दी*", "सेटिंग्स"},
+          Choice{"Language_Chinese(Simplified)", "zh-Hans", 9, "英语", "简体中文*", "设置"}}) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(game->ScrollIntoView(c.row));
+        ASSERT_TRUE(Press(c.row));
+        EXPECT_EQ(engine::Localization::Get().CurrentLanguageCode(), c.code);
+        const std::vector<std::string> shown = rows();
+        ASSERT_EQ(shown.size(), 19u);
+        EXPECT_EQ(shown[0], c.first);
+        EXPECT_EQ(shown[c.index], c.chosen);
+        EXPECT_EQ(
+            std::count_if(shown.begin(), shown.end(), [](const std::string& r) { return r.ends_with('*'); }),
+            1);
+        // What is already on screen follows: the popup underneath and the home screen.
+        EXPECT_EQ(
+            setting->GetSceneObject()->Find("Panel")->Find("Title")->GetComponent<engine::Text>()->GetText(),
+            c.title);
+        EXPECT_EQ(Find("Btn_Play")->Find("Text")->GetComponent<engine::Text>()->GetText(),
+                  Expansion::TermText("Main_Button_Play"));
+    }
 
     // The current language again: the same list, no row made twice.
+    const std::vector<std::string> chinese = rows();
     ASSERT_TRUE(Press("Language_Chinese(Simplified)"));
-    EXPECT_EQ(rows(), (std::vector<std::string>{"英语", "简体中文*"}));
-    EXPECT_EQ(list->LanguageItems().size(), 2u);
+    EXPECT_EQ(rows(), chinese);
+    EXPECT_EQ(list->LanguageItems().size(), 19u);
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ TEST(SettingsScriptedPlayer, IdleGoldTopUpAndALanguageThatOutlivesTheRun) {
         ASSERT_TRUE(world.WaitUntilShown(PopupKey::Popup_Setting));
         ASSERT_TRUE(world.PressButton("Btn_Language"));
         ASSERT_TRUE(world.WaitUntilShown(PopupKey::Popup_Language));
+        ASSERT_TRUE(world.ScrollIntoView("Language_Chinese(Simplified)"));
         ASSERT_TRUE(world.PressButton("Language_Chinese(Simplified)"));
         EXPECT_EQ(engine::Localization::Get().CurrentLanguageCode(), "zh-Hans");
         ASSERT_TRUE(world.PressButton("Btn_CloseLanguage"));

@@ -115,6 +115,8 @@ protected:
         std::ofstream(_dir / "i18n/ar/t.json") << R"({"Gold": "اجمع {0} ذهب", "Sum": "{0} ذهب",
             "Lines": "المستوى {0}\\nالفصل {1}", "Ok": "اضغط OK للمتابعة", "Atk": "الهجوم +{0}%",
             "Level": "المستوى {0}"})";
+        for (const auto& lang : engine::Localization::KnownLanguages())
+            fs::create_directories(_dir / "i18n" / lang.code);
         _previousAssets = engine::Application::AssetsDir();
         engine::Application::SetAssetsDir(_dir.string());
         engine::Localization::Reset();
