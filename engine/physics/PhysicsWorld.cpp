@@ -390,11 +390,7 @@ void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Col
     SceneObject* objects[2] = {self->GetSceneObject(), body ? body->GetSceneObject() : nullptr};
     if (objects[1] == objects[0]) objects[1] = nullptr;
     // Most contacts have nobody listening for their kind: stays above all.
-    bool heard = false;
-    for (SceneObject* o : objects)
-        if (o)
-            for (auto& c : o->Components()) heard = heard || (c->Hooks() & hook);
-    if (!heard) return;
+    if (!(((objects[0] ? objects[0]->Hooks() : 0) | (objects[1] ? objects[1]->Hooks() : 0)) & hook)) return;
     Ref<Collider> selfRef(self), otherRef(other);
     // The collider's object hears it, and the body's object when the body sits higher up. A
     // callback may end other contacts and so notify again: each depth has its own list.

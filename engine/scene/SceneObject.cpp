@@ -118,6 +118,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_object = this;
     raw->_runtime = _runtime;
+    _hooks |= raw->_hooks;
     _components.push_back(std::move(c));
     RuntimeInternal::RegisterComponent(*_runtime, raw);
 }

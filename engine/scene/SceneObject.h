@@ -94,6 +94,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Every hook any component added here has overridden (never cleared: a removed component may
+    // leave a bit set, which only costs a look).
+    uint8_t Hooks() const { return _hooks; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
 
 private:
@@ -118,6 +121,7 @@ private:
     bool _activeInHierarchy = false;
     bool _destroyRequested = false;
     bool _dontDestroyOnLoad = false;
+    uint8_t _hooks = 0;
 };
 
 // A named builder of an object tree with its editor-set fields, standing in for a prefab.
