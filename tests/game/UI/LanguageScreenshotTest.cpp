@@ -1,8 +1,7 @@
-// The home screen, the settings and the language list in the languages whose scripts need the most
-// care (Devanagari, Thai, Arabic, Japanese) and in German, whose words run long: every text fits its
-// rectangle, none overlaps another, nothing is drawn as an empty box, and the pictures are kept
-// for a look with CASTLE_KEEP_SCREENSHOT=1. Prepared languages are previewed, as players cannot
-// choose them yet.
+// The home screen, the settings and the language list in English, Chinese, the languages whose
+// scripts need the most care (Devanagari, Thai, Arabic, Japanese) and German, whose words run long:
+// every text fits its rectangle, none overlaps another, nothing is drawn as an empty box, and the
+// pictures are kept for a look with CASTLE_KEEP_SCREENSHOT=1.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -76,7 +75,7 @@ protected:
         platform = engine::CreateSdlPlatform(opts);
         ASSERT_TRUE(platform);
         RoadWorld::SetUp();
-        ASSERT_TRUE(engine::Localization::Get().PreviewLanguage(GetParam()));
+        ASSERT_TRUE(engine::Localization::Get().SetCurrentLanguage(GetParam()));
     }
     void TearDown() override {
         RoadWorld::TearDown();
@@ -121,7 +120,13 @@ TEST_P(LanguageScreenshotTest, HomeSettingsAndLanguageListAreLegible) {
     for (const auto& e : log.Entries()) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreenshotTest, ::testing::Values("hi", "th", "ar", "ja", "de"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreenshotTest,
+                         ::testing::Values("en", "zh-Hans", "hi", "th", "ar", "ja", "de"),
+                         [](const auto& info) {
+                             std::string s = info.param;
+                             for (char& ch : s)
+                                 if (ch == '-') ch = '_';
+                             return s;
+                         });
 
 }  // namespace

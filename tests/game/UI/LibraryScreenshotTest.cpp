@@ -1,6 +1,7 @@
-// The library and the prize wheel as the player sees them, in both languages: every text fits
-// its rectangle, no two texts of a popup overlap, no sprite is missing, and the pictures are kept
-// for a look with CASTLE_KEEP_SCREENSHOT=1.
+// The library and the prize wheel as the player sees them, in English, Chinese and the languages whose
+// scripts or words need the most room (Hindi, Thai, Arabic, Japanese, German): every text fits its rectangle,
+// no two texts of a popup overlap, no sprite is missing, and the pictures are kept for a look with
+// CASTLE_KEEP_SCREENSHOT=1.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -146,7 +147,13 @@ TEST_P(LibraryScreenshotTest, LibraryAndWheelAreLegible) {
     for (const auto& e : log.Entries()) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LibraryScreenshotTest, ::testing::Values("en", "zh-Hans"),
-                         [](const auto& info) { return std::string(info.param) == "en" ? "en" : "zh"; });
+INSTANTIATE_TEST_SUITE_P(Languages, LibraryScreenshotTest,
+                         ::testing::Values("en", "zh-Hans", "hi", "th", "ar", "ja", "de"),
+                         [](const auto& info) {
+                             std::string s = info.param;
+                             for (char& ch : s)
+                                 if (ch == '-') ch = '_';
+                             return s;
+                         });
 
 }  // namespace

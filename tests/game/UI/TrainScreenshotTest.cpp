@@ -1,6 +1,6 @@
-// The training and pets screens as the player sees them, in both languages: every text fits its
-// rectangle, no two texts overlap, no sprite is missing, and the pictures are kept for a look with
-// CASTLE_KEEP_SCREENSHOT=1.
+// The training and pets screens as the player sees them, in English, Chinese and the languages whose scripts
+// or words need the most room (Hindi, Thai, Arabic, Japanese, German): every text fits its rectangle, no two
+// texts overlap, no sprite is missing, and the pictures are kept for a look with CASTLE_KEEP_SCREENSHOT=1.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -181,7 +181,13 @@ TEST_P(TrainScreenshotTest, TrainingAndPetsAreLegible) {
     for (const auto& e : log.Entries()) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TrainScreenshotTest, ::testing::Values("en", "zh-Hans"),
-                         [](const auto& info) { return std::string(info.param) == "en" ? "en" : "zh"; });
+INSTANTIATE_TEST_SUITE_P(Languages, TrainScreenshotTest,
+                         ::testing::Values("en", "zh-Hans", "hi", "th", "ar", "ja", "de"),
+                         [](const auto& info) {
+                             std::string s = info.param;
+                             for (char& ch : s)
+                                 if (ch == '-') ch = '_';
+                             return s;
+                         });
 
 }  // namespace
