@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/window/SdlPlatform.h"
 #include "game/Battle/BattleFixture.h"
+#include "game/UI/ScreenshotWorld.h"
 #include "tests/engine/core/TempFolder.h"
 #include "tests/engine/render/ScreenPixels.h"
 
@@ -32,11 +33,7 @@ namespace {
 class BattleScreenshotTest : public JQ::testing::BattleTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine::WindowOptions opts;
-        opts.vsync = false;
-        opts.paceFrames = false;
-        platform = engine::CreateSdlPlatform(opts);
+        platform = JQ::testing::MakeScreenshotPlatform();
         ASSERT_TRUE(platform);
         BattleTest::SetUp();
     }

@@ -12,7 +12,7 @@
 #include "UI/Popup_Common.h"
 #include "engine/i18n/Localization.h"
 #include "engine/scene/Runtime.h"
-#include "engine/window/SdlPlatform.h"
+#include "game/UI/ScreenshotWorld.h"
 #include "tests/engine/core/TempFolder.h"
 #include "tests/engine/render/ScreenPixels.h"
 #include "tests/game/GameTestWorld.h"
@@ -26,16 +26,12 @@ using engine::test::Rgb;
 // The yes/no dialog as the player sees it, in both languages. CASTLE_KEEP_SCREENSHOT keeps the
 // pictures in their temp folder for a look.
 TEST(CommonDialogScreenshot, MessageDialogIsLegibleInBothLanguages) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::test::TempFolder folder("castle-popup-common", "CASTLE_KEEP_SCREENSHOT");
     for (const char* language : {"en", "zh-Hans"}) {
         SCOPED_TRACE(language);
         std::string file = folder.File(std::string("popup_common_") + language + ".png");
         {
-            engine::WindowOptions opts;
-            opts.vsync = false;
-            opts.paceFrames = false;
-            auto platform = engine::CreateSdlPlatform(opts);
+            auto platform = JQ::testing::MakeScreenshotPlatform();
             ASSERT_TRUE(platform);
             engine::Localization::Get().SetCurrentLanguage(language);
             game::test::GameTestWorld w;

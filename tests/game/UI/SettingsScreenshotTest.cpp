@@ -1,111 +1,23 @@
-// The idle reward, the top-up, the settings and the language list as the player sees them, in English,
-// Chinese and the languages whose scripts or words need the most room (Hindi, Thai, Arabic, Japanese,
-// German): every text fits its rectangle, no two texts overlap, no sprite is missing, and the pictures are
-// kept for a look with CASTLE_KEEP_SCREENSHOT=1.
-#include <SDL.h>
-#include <SDL_image.h>
+// The idle reward, the top-up, the settings and the language list as the player sees them, in every
+// screenshot language: every text fits its rectangle, no two texts overlap, no sprite is missing,
+// and the pictures are kept for a look with CASTLE_KEEP_SCREENSHOT=1.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "JQ/Managers/Manager_Time.h"
 #include "UI/Popup_CurrencyAdd.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/window/SdlPlatform.h"
-#include "game/UI/RoadWorld.h"
-#include "tests/engine/core/TempFolder.h"
+#include "game/UI/ScreenshotWorld.h"
 
 using namespace JQ;
 
 namespace {
 
-struct Box {
-    float x0, y0, x1, y1;
-    bool Overlaps(const Box& o) const {
-        return x0 < o.x1 - 1 && o.x0 < x1 - 1 && y0 < o.y1 - 1 && o.y0 < y1 - 1;
-    }
-};
-
-Box BoxOf(engine::SceneObject* o) {
-    auto c = engine::GetRectTransform(o)->GetWorldCorners();
-    return {c[0].x, c[0].y, c[2].x, c[2].y};
-}
-
-// Every shown text fits its rectangle; the inked part of no two of them overlaps.
-void CheckTexts(engine::SceneObject* screen) {
-    std::vector<std::pair<std::string, Box>> inked;
-    for (engine::Text* t : screen->GetComponentsInChildren<engine::Text>()) {
-        if (!t->GetSceneObject()->ActiveInHierarchy() || t->GetText().empty()) continue;
-        engine::GetRectTransform(t->GetSceneObject())->RefreshUpward();
-        const Box box = BoxOf(t->GetSceneObject());
-        const auto& layout = t->Layout();
-        const std::string what = t->GetSceneObject()->Parent()->name + "/" + t->GetSceneObject()->name +
-                                 " \"" + t->GetText() + "\"";
-        const float scale =
-            (box.x1 - box.x0) / engine::GetRectTransform(t->GetSceneObject())->GetRect().width;
-        EXPECT_LE(layout.width * scale, box.x1 - box.x0 + 1) << what << " is clipped across";
-        EXPECT_LE(layout.height * scale, box.y1 - box.y0 + 1) << what << " is clipped down";
-        const float cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
-        const float hw = layout.width * scale / 2, hh = layout.height * scale / 2;
-        Box ink{cx - hw, cy - hh, cx + hw, cy + hh};
-        for (const auto& [other, b] : inked) EXPECT_FALSE(ink.Overlaps(b)) << what << " overlaps " << other;
-        inked.emplace_back(what, ink);
-    }
-}
-
-class SettingsScreenshotTest : public JQ::testing::RoadWorld,
-                               public ::testing::WithParamInterface<const char*> {
+class SettingsScreenshotTest : public JQ::testing::ScreenshotWorld {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine::WindowOptions opts;
-        opts.vsync = false;
-        opts.paceFrames = false;
-        platform = engine::CreateSdlPlatform(opts);
-        ASSERT_TRUE(platform);
-        RoadWorld::SetUp();
-        engine::Localization::Get().SetCurrentLanguage(GetParam());
-    }
-    void TearDown() override {
-        RoadWorld::TearDown();
-        platform.reset();
-    }
-    void Shoot(const std::string& name) {
-        platform->Present(rt());
-        const std::string file = folder.File(name + "_" + GetParam() + ".png");
-        ASSERT_TRUE(platform->SaveScreenshot(file));
-        SDL_Surface* s = IMG_Load(file.c_str());
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->w, 1334);
-        EXPECT_EQ(s->h, 750);
-        std::set<Uint32> colours;
-        for (int y = 0; y < s->h; y += 25)
-            for (int x = 0; x < s->w; x += 25) {
-                Uint32 px = 0;
-                std::memcpy(&px, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
-                            s->format->BytesPerPixel);
-                colours.insert(px);
-            }
-        EXPECT_GT(colours.size(), 20u) << name << " looks blank";
-        SDL_FreeSurface(s);
-    }
-    engine::SceneObject* Top(PopupKey key) { return popups->Show<UIPopup>(key)->GetSceneObject(); }
-    void Open(const char* button, PopupKey key) {
-        ASSERT_TRUE(WaitUntil([&] { return !home->blockObj->ActiveSelf(); }, 3));
-        ASSERT_TRUE(Press(button));
-        ASSERT_TRUE(WaitShown(key));
-    }
-
-    engine::test::TempFolder folder{"castle-settings", "CASTLE_KEEP_SCREENSHOT"};
-    std::unique_ptr<engine::IPlatform> platform;
+    SettingsScreenshotTest() : ScreenshotWorld("castle-settings") {}
 };
 
 TEST_P(SettingsScreenshotTest, IdleTopUpSettingsAndLanguagesAreLegible) {
@@ -118,41 +30,35 @@ TEST_P(SettingsScreenshotTest, IdleTopUpSettingsAndLanguagesAreLegible) {
     Record().IdleStartTime = JQ::Manager_Time::Now().AddSeconds(-(47 * 60 + 12));
 
     Open("Btn_Idle", PopupKey::Popup_Idle);
-    CheckTexts(Top(PopupKey::Popup_Idle));
+    Check(Top(PopupKey::Popup_Idle));
     Shoot("idle");
     ASSERT_TRUE(Press("Btn_CloseIdle"));
     ASSERT_TRUE(WaitHidden(PopupKey::Popup_Idle));
 
     Open("Btn_Add_Gold", PopupKey::Popup_CurrencyAdd);
-    CheckTexts(Top(PopupKey::Popup_CurrencyAdd));
+    Check(Top(PopupKey::Popup_CurrencyAdd));
     Shoot("topup_gold");
     // The energy allowance used up: the countdown to 05:00 in place of the advert.
     Record().EnergyAdCount = 3;
     popups->Show<Popup_CurrencyAdd>(PopupKey::Popup_CurrencyAdd)->Init(CurrencyType::Energy);
-    CheckTexts(Top(PopupKey::Popup_CurrencyAdd));
+    Check(Top(PopupKey::Popup_CurrencyAdd));
     Shoot("topup_energy_used_up");
     ASSERT_TRUE(Press("Btn_CloseCurrencyAdd"));
     ASSERT_TRUE(WaitHidden(PopupKey::Popup_CurrencyAdd));
 
     Record().SoundOn = false;
     Open("Btn_Setting", PopupKey::Popup_Setting);
-    CheckTexts(Top(PopupKey::Popup_Setting));
+    Check(Top(PopupKey::Popup_Setting));
     Shoot("settings");
     ASSERT_TRUE(Press("Btn_Language"));
     ASSERT_TRUE(WaitShown(PopupKey::Popup_Language));
-    CheckTexts(Top(PopupKey::Popup_Language));
+    Check(Top(PopupKey::Popup_Language));
     Shoot("language");
 
     for (const auto& e : log.Entries()) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingsScreenshotTest,
-                         ::testing::Values("en", "zh-Hans", "hi", "th", "ar", "ja", "de"),
-                         [](const auto& info) {
-                             std::string s = info.param;
-                             for (char& ch : s)
-                                 if (ch == '-') ch = '_';
-                             return s;
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsScreenshotTest, JQ::testing::ScreenshotLanguages(),
+                         JQ::testing::LanguageTestName);
 
 }  // namespace
