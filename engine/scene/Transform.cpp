@@ -12,6 +12,9 @@ Vector3 Rotate(Vector3 v, float degrees) {
     float c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
+
+// Deeper chains than this take the slow path; scenes stay far shallower.
+constexpr int kChainCap = 32;
 }  // namespace
 
 Transform* Transform::Parent() const {
@@ -19,16 +22,34 @@ Transform* Transform::Parent() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
+// The walks below are loops rather than recursion, doing the same float operations in the same
+// order, so world values come out bit for bit as before, only cheaper.
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-    Vector3 inParent = Rotate(scaled, localRotationZ) + localPosition;
-    Transform* p = Parent();
-    return p ? p->TransformPoint(inParent) : inParent;
+    Vector3 v = local;
+    for (const Transform* t = this; t; t = t->Parent()) {
+        Vector3 scaled{v.x * t->localScale.x, v.y * t->localScale.y, v.z * t->localScale.z};
+        v = Rotate(scaled, t->localRotationZ) + t->localPosition;
+    }
+    return v;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Transform* p = Parent();
-    Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+    // Applied from the root down.
+    const Transform* chain[kChainCap];
+    int n = 0;
+    for (const Transform* t = this; t; t = t->Parent()) {
+        if (n == kChainCap) {
+            Transform* p = Parent();
+            return InverseStep(p ? p->InverseTransformPoint(world) : world);
+        }
+        chain[n++] = t;
+    }
+    Vector3 v = world;
+    while (n > 0) v = chain[--n]->InverseStep(v);
+    return v;
+}
+
+Vector3 Transform::InverseStep(Vector3 inParent) const {
     Vector3 v = Rotate(inParent - localPosition, -localRotationZ);
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {div(v.x, localScale.x), div(v.y, localScale.y), div(v.z, localScale.z)};
@@ -55,10 +76,22 @@ void Transform::SetRotationZ(float worldDegrees) {
 }
 
 Vector3 Transform::LossyScale() const {
-    Transform* p = Parent();
-    if (!p) return localScale;
-    Vector3 ps = p->LossyScale();
-    return {ps.x * localScale.x, ps.y * localScale.y, ps.z * localScale.z};
+    // Multiplied from the root down.
+    const Transform* chain[kChainCap];
+    int n = 0;
+    for (const Transform* t = this; t; t = t->Parent()) {
+        if (n == kChainCap) {
+            Vector3 ps = Parent()->LossyScale();
+            return {ps.x * localScale.x, ps.y * localScale.y, ps.z * localScale.z};
+        }
+        chain[n++] = t;
+    }
+    Vector3 s = chain[--n]->localScale;
+    while (n > 0) {
+        const Vector3& l = chain[--n]->localScale;
+        s = {s.x * l.x, s.y * l.y, s.z * l.z};
+    }
+    return s;
 }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
 
 private:
+    // Undoes this transform's own part: parent space to local space.
+    Vector3 InverseStep(Vector3 inParent) const;
+
     SceneObject* _owner;
 };
 

@@ -191,4 +191,20 @@ TEST_F(RuntimeTest, WorldPositionFollowsParents) {
     EXPECT_THROW(parent->SetParent(parent), std::invalid_argument);
 }
 
+TEST_F(RuntimeTest, WorldValuesHoldThroughAVeryDeepChain) {
+    Runtime rt;
+    SceneObject* o = rt.CreateObject("0");
+    float scale = 1;
+    for (int i = 1; i <= 40; ++i) {
+        o = rt.CreateObject(std::to_string(i), o);
+        o->GetTransform().localPosition = {1, 0};
+        o->GetTransform().localScale = {i % 2 ? 2.0f : 0.5f, 1, 1};
+        scale *= o->GetTransform().localScale.x;
+    }
+    EXPECT_FLOAT_EQ(o->GetTransform().LossyScale().x, scale);
+    o->GetTransform().SetPosition({3, 4});
+    EXPECT_NEAR(o->GetTransform().Position().x, 3, 1e-3);
+    EXPECT_NEAR(o->GetTransform().Position().y, 4, 1e-3);
+}
+
 }  // namespace
