@@ -1,8 +1,6 @@
-// The home screen, the settings and the language list in the languages whose scripts need the most
-// care (Devanagari, Thai, Arabic, Japanese) and in German, whose words run long: every text fits its
-// rectangle, none overlaps another, nothing is drawn as an empty box, and the pictures are kept
-// for a look with CASTLE_KEEP_SCREENSHOT=1. Prepared languages are previewed, as players cannot
-// choose them yet.
+// The home screen, the settings and the language list in every screenshot language: every text
+// fits its rectangle, none overlaps another, nothing is drawn as an empty box, and the pictures are
+// kept for a look with CASTLE_KEEP_SCREENSHOT=1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +41,7 @@ TEST_P(LanguageScreenshotTest, HomeSettingsAndLanguageListAreLegible) {
     for (const auto& e : log.Entries()) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreenshotTest, ::testing::Values("hi", "th", "ar", "ja", "de"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreenshotTest, JQ::testing::ScreenshotLanguages(),
+                         JQ::testing::LanguageTestName);
 
 }  // namespace

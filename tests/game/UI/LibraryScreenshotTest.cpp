@@ -1,6 +1,6 @@
-// The library and the prize wheel as the player sees them, in both languages: every text fits
-// its rectangle, no two texts of a popup overlap, no sprite is missing, and the pictures are kept
-// for a look with CASTLE_KEEP_SCREENSHOT=1.
+// The library and the prize wheel as the player sees them, in every screenshot language: every text
+// fits its rectangle, no two texts of a popup overlap, no sprite is missing, and the pictures are
+// kept for a look with CASTLE_KEEP_SCREENSHOT=1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,7 +62,7 @@ TEST_P(LibraryScreenshotTest, LibraryAndWheelAreLegible) {
     for (const auto& e : log.Entries()) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LibraryScreenshotTest, ::testing::Values("en", "zh-Hans"),
-                         [](const auto& info) { return std::string(info.param) == "en" ? "en" : "zh"; });
+INSTANTIATE_TEST_SUITE_P(Languages, LibraryScreenshotTest, JQ::testing::ScreenshotLanguages(),
+                         JQ::testing::LanguageTestName);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The home screen, the level map, the preview and the squad choice as the player sees them, in
-// both languages: every text fits its rectangle, no two texts of a screen overlap, no sprite is
-// missing, and the pictures are kept for a look with CASTLE_KEEP_SCREENSHOT=1.
+// every screenshot language: every text fits its rectangle, no two texts of a screen overlap, no
+// sprite is missing, and the pictures are kept for a look with CASTLE_KEEP_SCREENSHOT=1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,7 +57,7 @@ TEST_P(RoadScreenshotTest, FourScreensAreLegible) {
     for (const auto& e : log.Entries()) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RoadScreenshotTest, ::testing::Values("en", "zh-Hans"),
-                         [](const auto& info) { return std::string(info.param) == "en" ? "en" : "zh"; });
+INSTANTIATE_TEST_SUITE_P(Languages, RoadScreenshotTest, JQ::testing::ScreenshotLanguages(),
+                         JQ::testing::LanguageTestName);
 
 }  // namespace

@@ -88,6 +88,13 @@ void CheckTexts(engine::SceneObject* root, const std::string& language) {
     }
 }
 
+std::string LanguageTestName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    for (char& ch : name)
+        if (ch == '-') ch = '_';
+    return name;
+}
+
 void ScreenshotWorld::SetUp() {
     platform = MakeScreenshotPlatform();
     ASSERT_TRUE(platform);

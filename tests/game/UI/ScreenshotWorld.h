@@ -23,6 +23,14 @@ std::unique_ptr<engine::IPlatform> MakeScreenshotPlatform();
 // left out. `language` only names the failures.
 void CheckTexts(engine::SceneObject* root, const std::string& language = "");
 
+// The languages every screen is shot in: English, Chinese, the scripts that need the most care and
+// German, whose words run long.
+inline auto ScreenshotLanguages() {
+    return ::testing::Values("en", "zh-Hans", "hi", "th", "ar", "ja", "de");
+}
+// A test name for a language code ("zh-Hans" -> "zh_Hans").
+std::string LanguageTestName(const ::testing::TestParamInfo<const char*>& info);
+
 // The game's screens as a player sees them, in the language given as the test's parameter (a
 // language players cannot choose yet is previewed). Shoot() draws the frame, keeps the picture
 // with CASTLE_KEEP_SCREENSHOT=1 and checks it is the design size and not blank.

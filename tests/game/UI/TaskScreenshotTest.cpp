@@ -1,5 +1,5 @@
-// The task board's two tabs and the seven-day calendar as the player sees them, in both
-// languages: every text fits its rectangle, no two texts overlap, no sprite is missing, and the
+// The task board's two tabs and the seven-day calendar as the player sees them, in every screenshot
+// language: every text fits its rectangle, no two texts overlap, no sprite is missing, and the
 // pictures are kept for a look with CASTLE_KEEP_SCREENSHOT=1.
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST_P(TaskScreenshotTest, BoardAndCalendarAreLegible) {
     for (const auto& e : log.Entries()) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TaskScreenshotTest, ::testing::Values("en", "zh-Hans"),
-                         [](const auto& info) { return std::string(info.param) == "en" ? "en" : "zh"; });
+INSTANTIATE_TEST_SUITE_P(Languages, TaskScreenshotTest, JQ::testing::ScreenshotLanguages(),
+                         JQ::testing::LanguageTestName);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The training and pets screens as the player sees them, in both languages: every text fits its
-// rectangle, no two texts overlap, no sprite is missing, and the pictures are kept for a look with
-// CASTLE_KEEP_SCREENSHOT=1.
+// The training and pets screens as the player sees them, in every screenshot language: every text
+// fits its rectangle, no two texts overlap, no sprite is missing, and the pictures are kept for a
+// look with CASTLE_KEEP_SCREENSHOT=1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,7 +96,7 @@ TEST_P(TrainScreenshotTest, TrainingAndPetsAreLegible) {
     for (const auto& e : log.Entries()) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TrainScreenshotTest, ::testing::Values("en", "zh-Hans"),
-                         [](const auto& info) { return std::string(info.param) == "en" ? "en" : "zh"; });
+INSTANTIATE_TEST_SUITE_P(Languages, TrainScreenshotTest, JQ::testing::ScreenshotLanguages(),
+                         JQ::testing::LanguageTestName);
 
 }  // namespace
