@@ -12,6 +12,7 @@
 #include "JQ/SpecData/SpecData.h"
 #include "JQ/UI/UISelectGroup.h"
 #include "UI/DailyTaskModel.h"
+#include "UI/MainTaskClaim.h"
 #include "UI/MainTaskItem.h"
 #include "UI/MainTaskModel.h"
 #include "engine/core/Log.h"
@@ -212,33 +213,11 @@ void Popup_DailyTask::OnClick_PointClaim(int index) {
     if (static_cast<size_t>(index) < dailyTaskPointItems.size() &&
         dailyTaskPointItems[static_cast<size_t>(index)])
         from = dailyTaskPointItems[static_cast<size_t>(index)]->GetSceneObject()->GetTransform().Position();
+    engine::SceneObject* bar = SpawnedCurrencies().empty() ? nullptr : SpawnedCurrencies()[0].Get();
     engine::Ref<Popup_DailyTask> self(this);
-    auto fly = [self, from] {
-        Popup_DailyTask* p = self.Get();
-        Manager_UI* hub = Managers::Get<Manager_UI>();
-        if (!p || !hub) return;
-        FlyStyle style;
-        style.Start = from;
-        engine::SceneObject* bar = p->SpawnedCurrencies().empty() ? nullptr : p->SpawnedCurrencies()[0].Get();
-        style.End = bar ? bar->GetTransform().Position() : from;
-        if (hub->AtlasMg)
-            if (const engine::Sprite* s = hub->AtlasMg->GetSprite("Gold")) style.Sprite = *s;
-        style.OnSingleCompleted = [] {
-            if (auto* bus = Managers::Get<Manager_Signal>())
-                bus->Fire(Signal_RefreshCurrency(CurrencyType::Gold));
-        };
-        style.OnCompleted = [self] {
-            if (Popup_DailyTask* again = self.Get()) again->RefreshPoints();
-        };
-        hub->Fly(&style);
-    };
-    RewardUIMessage message;
-    message.Tile = Expansion::TermText("Popup_Name_Reward");
-    message.ClaimTitle = Expansion::TermText("Button_Name_Ok");
-    message.Datas = {gold};
-    message.ClaimCallBack = fly;
-    message.CloseCallBack = fly;
-    ui->ShowReward(message);
+    MainTaskClaim::ShowReward(*ui, gold, from, bar, [self] {
+        if (Popup_DailyTask* again = self.Get()) again->RefreshPoints();
+    });
 }
 
 engine::SceneObject* Popup_DailyTask::OnGetItemByIndex(engine::SceneObject* row, int index) {
