@@ -108,8 +108,10 @@ struct Field {
         castleObj->GetTransform().localPosition = {-9, 0, 0};
         Content::RegisterSoldierTemplates();
 
-        // Soldiers: warriors, archers, gunners and paladins in squads of 4 to 5 on the left.
-        const char* kinds[] = {"warrior", "archer", "defender", "gunner", "paladin", "giant"};
+        // Soldiers: warriors, archers, gunners and paladins in squads of 4 to 5 on the left. The
+        // goblins pile up against the column nearest to them, so archers and gunners stand right
+        // behind it: from further back they would see nobody and never shoot.
+        const char* kinds[] = {"warrior", "paladin", "defender", "archer", "gunner", "giant"};
         skills->addSoilderValue = 2;
         // The field grows with the armies, so the density of a fight stays the same: six squads
         // abreast on the left (about four soldiers each), five goblin groups abreast on the right.

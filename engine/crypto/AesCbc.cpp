@@ -64,4 +64,15 @@ SecureBytes AesCbc::Decrypt(std::span<const uint8_t> key, std::span<const uint8_
     return result;
 }
 
+void AesCbc::Warm() {
+    const uint8_t key[KeySize] = {};
+    const uint8_t iv[BlockSize] = {};
+    const uint8_t block[BlockSize] = {};
+    try {
+        (void)Encrypt(key, iv, block);
+    } catch (const CryptoError&) {
+        // The real use reports it.
+    }
+}
+
 }  // namespace engine

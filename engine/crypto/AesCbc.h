@@ -18,6 +18,9 @@ public:
     // (a wrong key or damaged bytes end up here). The result is wiped on failure.
     static SecureBytes Decrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
                                std::span<const uint8_t> cipher);
+    // Sets OpenSSL and the cipher up (their first use costs about half a millisecond), so a
+    // decryption that waits for a key does not pay for that afterwards.
+    static void Warm();
 };
 
 }  // namespace engine

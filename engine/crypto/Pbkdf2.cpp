@@ -22,11 +22,4 @@ SecureBytes Pbkdf2::DeriveSha256(std::string_view password, std::span<const uint
     return key;
 }
 
-void Pbkdf2::Warm() {
-    const uint8_t salt = 0;
-    uint8_t key = 0;
-    // One iteration: what it leaves behind is the set-up, not a key.
-    PKCS5_PBKDF2_HMAC("", 0, &salt, 1, 1, EVP_sha256(), 1, &key);
-}
-
 }  // namespace engine

@@ -12,9 +12,6 @@ public:
     // Throws CryptoError when OpenSSL fails or an argument is out of range.
     static SecureBytes DeriveSha256(std::string_view password, std::span<const uint8_t> salt, int iterations,
                                     size_t length);
-    // Sets OpenSSL up for it (its first use loads the library's configuration and algorithms,
-    // a few milliseconds), so a derivation started on another thread does not pay for that.
-    static void Warm();
 };
 
 }  // namespace engine

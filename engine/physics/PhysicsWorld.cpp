@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/core/Guard.h"
@@ -208,6 +209,7 @@ void PhysicsWorld::SyncTransforms() {
         _entryBounds.push_back(bounds);
     }
     _grid.Build(_entryBounds, _cellSize);
+    _hitBits.assign((_entries.size() + 63) / 64, 0);
     _dirty = false;
     _syncedFrame = _runtime ? _runtime->FrameCount() : 0;
 }
@@ -218,16 +220,8 @@ void PhysicsWorld::SyncIfStale() {
 
 template <class Test>
 std::vector<Collider*> PhysicsWorld::Query(const Bounds2D& area, LayerMask mask, Test&& test) {
-    SyncIfStale();
-    std::vector<uint32_t> hits;
-    _grid.ForEachCandidate(area, [&](uint32_t i) {
-        const Entry& e = _entries[i];
-        if (mask.Contains(e.layer) && e.bounds.Overlaps(area) && test(e.shape)) hits.push_back(i);
-    });
-    std::sort(hits.begin(), hits.end());
     std::vector<Collider*> out;
-    out.reserve(hits.size());
-    for (uint32_t i : hits) out.push_back(_entries[i].collider);
+    QueryInto(area, mask, std::forward<Test>(test), out);
     return out;
 }
 
@@ -240,8 +234,30 @@ void PhysicsWorld::QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, 
         const Entry& e = _entries[i];
         if (mask.Contains(e.layer) && e.bounds.Overlaps(area) && test(e.shape)) _hits.push_back(i);
     });
-    std::sort(_hits.begin(), _hits.end());
+    SortHits();
+    out.reserve(_hits.size());
     for (uint32_t i : _hits) out.push_back(_entries[i].collider);
+}
+
+void PhysicsWorld::SortHits() {
+    // Crowds answer with many hits: setting bits and reading them back in order costs a word per
+    // 64 colliders between the lowest and highest hit, where a sort costs log n per hit.
+    if (_hits.size() < 32) {
+        std::sort(_hits.begin(), _hits.end());
+        return;
+    }
+    uint32_t lo = UINT32_MAX, hi = 0;
+    for (uint32_t i : _hits) {
+        _hitBits[i >> 6] |= uint64_t{1} << (i & 63);
+        lo = std::min(lo, i >> 6);
+        hi = std::max(hi, i >> 6);
+    }
+    _hits.clear();
+    for (uint32_t w = lo; w <= hi; ++w) {
+        for (uint64_t bits = _hitBits[w]; bits; bits &= bits - 1)
+            _hits.push_back((w << 6) | static_cast<uint32_t>(std::countr_zero(bits)));
+        _hitBits[w] = 0;
+    }
 }
 
 void PhysicsWorld::OverlapCircle(Vector2 center, float radius, LayerMask mask, std::vector<Collider*>& out) {
@@ -364,6 +380,8 @@ void PhysicsWorld::Deliver(const std::vector<Event>& events) {
                 Notify(EventKind::Exit, ev.pair.b.Get(), ev.pair.bodyB.Get(), ev.pair.a.Get());
             continue;
         }
+        // Nobody hears most stays: skip them before looking the pair up.
+        if (ev.kind == EventKind::Stay && !HearsStay(ev.pair)) continue;
         // Enter and stay: a callback may have ended the pair meanwhile.
         for (int side = 0; side < 2; ++side) {
             auto it = _pairs.find(ev.key);
@@ -380,6 +398,16 @@ void PhysicsWorld::Deliver(const std::vector<Event>& events) {
             Notify(ev.kind, self, body, other);
         }
     }
+}
+
+bool PhysicsWorld::HearsStay(const Pair& p) {
+    // The objects Notify would ask, for either side; a pair still standing has these very parts.
+    auto hooks = [](const Component* c) -> uint8_t {
+        const SceneObject* o = c ? c->GetSceneObject() : nullptr;
+        return o ? o->Hooks() : 0;
+    };
+    return ((hooks(p.a.Get()) | hooks(p.b.Get()) | hooks(p.bodyA.Get()) | hooks(p.bodyB.Get())) &
+            kHookTriggerStay) != 0;
 }
 
 void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other) {

@@ -101,11 +101,14 @@ private:
     std::vector<Collider*> Query(const Bounds2D& area, LayerMask mask, Test&& test);
     template <class Test>
     void QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, std::vector<Collider*>& out);
-    std::vector<uint32_t> _hits;  // reused by QueryInto
+    std::vector<uint32_t> _hits;     // reused by QueryInto
+    std::vector<uint64_t> _hitBits;  // one bit per entry, all clear between queries
+    void SortHits();
     void FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, uint32_t>>>& out);
     void DropPairs(const std::vector<PairKey>& keys);
     void Deliver(const std::vector<Event>& events);
     void Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other);
+    static bool HearsStay(const Pair& p);
     bool Delivering() const;
 
     // Buffers of the step and of event delivery, kept warm so a step allocates nothing.

@@ -1,6 +1,7 @@
 #include "Battle/RoleBehaviour.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "Battle/BattleServices.h"
@@ -402,7 +403,7 @@ MonsterBehaviour* RoleBehaviour::ScanMonsters(Vector2 here, float radius) {
         auto* m = c->GetSceneObject()->GetComponent<MonsterBehaviour>();
         if (!Alive(m)) continue;
         float d = Vector2::Distance(here, m->GetTransform().Position().xy());
-        _detected.push_back({d, static_cast<uint32_t>(_detected.size()), engine::Ref<MonsterBehaviour>(m)});
+        _detected.push_back({d, m});
         if (!nearest || d < best) {
             nearest = m;
             best = d;
@@ -414,19 +415,24 @@ MonsterBehaviour* RoleBehaviour::ScanMonsters(Vector2 here, float radius) {
 void RoleBehaviour::DetectEnemies() {
     detectedEnemies.clear();
     MonsterBehaviour* nearest = ScanMonsters(Position2D(), DetectionRadius());
-    // The nearest first, then the others by distance, ties in the order the query found them.
-    if (_detected.size() > 1) {
-        std::sort(_detected.begin(), _detected.end(), [nearest](const DetectedAt& a, const DetectedAt& b) {
-            const bool an = a.monster == nearest, bn = b.monster == nearest;
-            if (an != bn) return an;
-            if (a.distance != b.distance) return a.distance < b.distance;
-            return a.seen < b.seen;
-        });
-        // The nearest stands once however many of its colliders the query met.
-        for (size_t i = 1; i < _detected.size() && _detected[i].monster == nearest;)
-            _detected.erase(_detected.begin() + static_cast<std::ptrdiff_t>(i));
+    // The nearest first, then the others by distance, ties in the order the query found them; the
+    // nearest stands once however many of its colliders the query met. Distances are never
+    // negative, so their bits sort as the numbers do, and one integer key carries the tie-break.
+    _detectOrder.clear();
+    bool nearestPlaced = false;
+    for (uint32_t i = 0; i < _detected.size(); ++i) {
+        const DetectedAt& d = _detected[i];
+        uint64_t key = (static_cast<uint64_t>(std::bit_cast<uint32_t>(d.distance)) << 32) | i;
+        if (d.monster == nearest) {
+            if (nearestPlaced) continue;
+            nearestPlaced = true;
+            key = i;  // ahead of everything, even a distance that does not compare
+        }
+        _detectOrder.push_back(key);
     }
-    for (const DetectedAt& d : _detected) detectedEnemies.push_back(d.monster);
+    std::sort(_detectOrder.begin(), _detectOrder.end());
+    for (uint64_t key : _detectOrder)
+        detectedEnemies.emplace_back(_detected[static_cast<uint32_t>(key)].monster);
     target = nearest;
 }
 

@@ -173,10 +173,10 @@ private:
     // The enemy search's distances and the order it sorts them into, reused from frame to frame.
     struct DetectedAt {
         float distance;
-        uint32_t seen;
-        engine::Ref<MonsterBehaviour> monster;
+        MonsterBehaviour* monster;  // valid only until the search returns
     };
     std::vector<DetectedAt> _detected;
+    std::vector<uint64_t> _detectOrder;  // (distance bits, index into _detected), sorted
     // The live monsters on circle colliders within radius of here, into _detected in the order
     // the query met them; the nearest of them (strictly nearer wins), or none.
     MonsterBehaviour* ScanMonsters(engine::Vector2 here, float radius);

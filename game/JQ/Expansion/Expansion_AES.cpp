@@ -7,6 +7,7 @@
 
 #include "JQ/Constants/GameSettings.h"
 #include "engine/core/Clock.h"
+#include "engine/core/CpuPlacement.h"
 #include "engine/core/World.h"
 #include "engine/crypto/AesCbc.h"
 #include "engine/crypto/Base64.h"
@@ -105,11 +106,20 @@ static bool StartDerivation(std::string_view password, std::string_view salt) {
     auto it = cache.entries.find(cacheKey);
     if (it != cache.entries.end() && now - it->second.utcTicks < KeyLifetimeTicks) return false;
     if (cache.pending.count(cacheKey)) return false;
-    // The worker only derives: it touches no cache, clock or setting.
+    // The worker only derives: it touches no cache, clock or setting. A new thread starts on its
+    // caller's CPU and waits there for the caller's turn to end, which a busy start-up can make
+    // milliseconds; so the caller waits until the worker has moved to another CPU.
+    std::promise<void> moved;
+    std::future<void> workerMoved = moved.get_future();
     std::shared_future<engine::SecureBytes> key =
-        std::async(std::launch::async, [pass = std::string(password), saltBytes = std::move(saltBytes)] {
+        std::async(std::launch::async, [pass = std::string(password), saltBytes = std::move(saltBytes),
+                                        callerCpu = engine::CpuPlacement::Current(),
+                                        moved = std::move(moved)]() mutable {
+            engine::CpuPlacement::Avoid(callerCpu);
+            moved.set_value();
             return engine::Pbkdf2::DeriveSha256(pass, saltBytes, ITERATIONS, KEY_SIZE / 8);
         }).share();
+    workerMoved.wait();
     ++cache.derivations;
     cache.pending[std::move(cacheKey)] = {std::move(key), now};
     return true;
@@ -117,8 +127,8 @@ static bool StartDerivation(std::string_view password, std::string_view salt) {
 
 void PrepareKey(std::string_view password, std::string_view salt) {
     if (StartDerivation(password, salt))
-        // While the new thread waits to be scheduled, this one sets OpenSSL up for it.
-        engine::Pbkdf2::Warm();
+        // The save's first decryption then finds the cipher set up.
+        engine::AesCbc::Warm();
 }
 
 engine::Bytes GenerateRandomIV() {

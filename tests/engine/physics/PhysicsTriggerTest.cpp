@@ -301,6 +301,27 @@ TEST_F(PhysicsTriggerTest, AThrowingCallbackIsLoggedAndTheOthersStillHear) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "bad contact"));
 }
 
+TEST_F(PhysicsTriggerTest, StaysReachWhoeverListensWhereverTheyStand) {
+    // Only the post's side listens, through the body's object above the post; the unit's own
+    // listener comes late and hears the stays from then on.
+    auto* unit = rt.CreateObject("unit");
+    unit->AddComponent<Rigidbody2D>();
+    auto* feet = rt.CreateObject("feet", unit);
+    feet->AddComponent<CircleCollider2D>()->isTrigger = true;
+    auto* post = rt.CreateObject("post");
+    post->AddComponent<CircleCollider2D>();
+    auto* postBody = rt.CreateObject("postBody");
+    postBody->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    post->SetParent(postBody);
+    postBody->AddComponent<Recorder>();
+    EXPECT_EQ(StepLog(), (Lines{"postBody:Enter:feet"}));
+    EXPECT_EQ(StepLog(), (Lines{"postBody:Stay:feet"}));
+    unit->AddComponent<Recorder>();
+    EXPECT_EQ(StepLog(), (Lines{"unit:Stay:post", "postBody:Stay:feet"}));
+    postBody->GetComponent<Recorder>()->SetEnabled(false);
+    EXPECT_EQ(StepLog(), (Lines{"unit:Stay:post"}));
+}
+
 TEST_F(PhysicsTriggerTest, EventsFollowRegistrationOrder) {
     auto* m = Unit("m", {0, 0}, RigidbodyType2D::Dynamic);
     Unit("c", {0, 0}, std::nullopt);

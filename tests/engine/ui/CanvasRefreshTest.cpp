@@ -48,13 +48,16 @@ TEST(CanvasRefresh, AChangeAboveARectangleReachesItByTheNextFrame) {
     };
     const Case cases[] = {
         {"the parent grows through a setter",
-         [](Panels& p) { p.Rt(p.panel)->SetSizeDelta({600, 200}); },
+         [](Panels& p) {
+             p.Rt(p.panel)->SetSizeDelta({600, 200});
+         },
          Rect::MinMax(937, 445, 957, 465)},
         {"the parent's anchors move",
-         [](Panels& p) { p.Rt(p.panel)->SetAnchors({0, 0.5f}, {0, 0.5f}); },
+         [](Panels& p) {
+             p.Rt(p.panel)->SetAnchors({0, 0.5f}, {0, 0.5f});
+         },
          Rect::MinMax(170, 445, 190, 465)},
-        {"moved to another parent",
-         [](Panels& p) { p.corner->SetParent(p.other, false); },
+        {"moved to another parent", [](Panels& p) { p.corner->SetParent(p.other, false); },
          Rect::MinMax(70, 70, 90, 90)},
         {"shown again after the parent grew while it was hidden",
          [](Panels& p) {

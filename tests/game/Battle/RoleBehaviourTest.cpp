@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Battle/IResourceBase.h"
 #include "Battle/RoleBehaviour.h"
 #include "Battle/Villager.h"
@@ -139,6 +141,31 @@ TEST_F(RoleBehaviourTest, ARangedSoldierStandsStillOnlyWithAMonsterInRange) {
     EXPECT_EQ(r->detectedEnemies[1].Get(), far);
     EXPECT_FALSE(r->Rigidbody()->IsDynamic());
     (void)dead;
+}
+
+TEST_F(RoleBehaviourTest, DetectedEnemiesRunByDistanceWithTiesInQueryOrder) {
+    SetRoleLevel("archer", Stats(100, 5, 1, 1, 3));
+    MakeBattle();
+    RoleBehaviour* r = MakeSoldier("archer", {0, 0});
+    r->InitUnit(nullptr);
+    auto secondCollider = [](MonsterBehaviour* m) {
+        auto* c = m->GetSceneObject()->AddComponent<engine::CircleCollider2D>();
+        c->radius = 0.3f;
+        c->isTrigger = true;
+    };
+    MonsterBehaviour* left = MakeMonster({-2, 0});
+    MonsterBehaviour* nearest = MakeMonster({1, 0});
+    MonsterBehaviour* tied = MakeMonster({0, 1});  // as near as the nearest, but met later
+    MonsterBehaviour* up = MakeMonster({0, 2});
+    MonsterBehaviour* far = MakeMonster({0, 2.5f});
+    secondCollider(nearest);  // met again after the tie
+    secondCollider(far);
+    Steps(2);
+    std::vector<MonsterBehaviour*> order;
+    for (auto& m : r->detectedEnemies) order.push_back(m.Get());
+    // The nearest stands once; the others as often as the query met them.
+    EXPECT_EQ(order, (std::vector<MonsterBehaviour*>{nearest, tied, left, up, far, far}));
+    EXPECT_EQ(r->Target(), nearest);
 }
 
 TEST_F(RoleBehaviourTest, OnlyTheFirstMonsterTouchedBecomesTheTarget) {
