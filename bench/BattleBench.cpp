@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,14 +204,17 @@ BENCHMARK(BM_BattleStep)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMicros
 
 // A whole level played headless: chapter 1 level 1 from the scene load to the win, by the
 // scripted player of the scenario tests (warriors and villagers, the first card of every
-// choice). "realtime" counts game seconds per wall second.
+// choice). "realtime" counts game seconds per wall second. The game's boot (the launch scene:
+// configuration, localization) and the teardown are left out of the timing; the battle scene's
+// own load is timed.
 void BM_LevelHeadless(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     double gameSeconds = 0;
     int64_t frames = 0, wins = 0;
     for (auto _ : state) {
-        engine::test::UiTestWorld world;
-        engine::Runtime& rt = world.runtime;
+        state.PauseTiming();
+        std::optional<engine::test::UiTestWorld> world(std::in_place);
+        engine::Runtime& rt = world->runtime;
         engine::Application::SetAssetsDir(CASTLE_SOURCE_DIR "/assets");
         Manager_Resources::Reset();
         Managers::RemoveAll();
@@ -223,11 +227,13 @@ void BM_LevelHeadless(benchmark::State& state) {
         auto* save = Managers::Get<Manager_Save>();
         save->Save.CurrentChapterIndex = 1;
         save->Save.CurrentLevelIndex = 1;
+        state.ResumeTiming();
         rt.LoadSceneImmediate(Content::GameScene);
         const int64_t start = rt.FrameCount();
         testing::BattlePlayer player(rt);
         player.TakeCard(0);
         player.Play({"warrior", "villager", "warrior"}, 600);
+        state.PauseTiming();
         wins += player.Won() ? 1 : 0;
         frames += rt.FrameCount() - start;
         gameSeconds += static_cast<double>(rt.FrameCount() - start) / 60.0;
@@ -238,6 +244,8 @@ void BM_LevelHeadless(benchmark::State& state) {
         engine::KeyValueStore::Reset();
         engine::Clock::Reset();
         Manager_Resources::Reset();
+        world.reset();
+        state.ResumeTiming();
     }
     state.counters["realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["frames/level"] = static_cast<double>(frames) / static_cast<double>(state.iterations());

@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (!_runtime) return;
+    RuntimeInternal::NoteTreeChange(_object);
     if (!enabled)
         RuntimeInternal::DisableComponent(*_runtime, this);
     else if (_object->ActiveInHierarchy())

@@ -22,6 +22,9 @@ enum ComponentHook : uint8_t {
     kHookUpdate = 16,
     kHookLateUpdate = 32,
     kHookAll = 63,
+    // Not a hook: the type declares kWatchesTree, so a change of its object's place, activity or
+    // components (or of an object below) counts in Runtime::TreeVersion.
+    kHookTreeWatch = 64,
 };
 
 // A behaviour attached to a scene object. The runtime calls the hooks; a hook that throws is
@@ -67,7 +70,8 @@ public:
                (std::is_same_v<decltype(&T::OnTriggerExit), Contact> ? 0 : kHookTriggerExit) |
                (std::is_same_v<decltype(&T::FixedUpdate), Frame> ? 0 : kHookFixedUpdate) |
                (std::is_same_v<decltype(&T::Update), Frame> ? 0 : kHookUpdate) |
-               (std::is_same_v<decltype(&T::LateUpdate), Frame> ? 0 : kHookLateUpdate);
+               (std::is_same_v<decltype(&T::LateUpdate), Frame> ? 0 : kHookLateUpdate) |
+               (requires { T::kWatchesTree; } ? kHookTreeWatch : 0);
     }
     uint8_t Hooks() const { return _hooks; }
 

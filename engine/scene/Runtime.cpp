@@ -44,6 +44,7 @@ SceneObject* Runtime::CreateObject(std::string name, SceneObject* parent) {
         parent->_children.push_back(std::move(obj));
     else
         _roots.push_back(std::move(obj));
+    RuntimeInternal::NoteTreeChange(raw);
     return raw;
 }
 
@@ -117,15 +118,33 @@ std::vector<std::unique_ptr<SceneObject>>& RuntimeInternal::Roots(Runtime& rt) {
     return rt._roots;
 }
 
+namespace {
+uint64_t g_treeVersion = 0;
+}  // namespace
+
+void RuntimeInternal::NoteTreeChange(const SceneObject* object) {
+    for (const SceneObject* o = object; o; o = o->_parent)
+        if (o->_hooks & kHookTreeWatch) {
+            ++g_treeVersion;
+            return;
+        }
+}
+
+uint64_t Runtime::TreeVersion() {
+    return g_treeVersion;
+}
+
 void Runtime::Destroy(SceneObject* object) {
     if (!object || object->_destroyRequested) return;
     object->_destroyRequested = true;
+    RuntimeInternal::NoteTreeChange(object);
     _destroyObjects.emplace_back(object);
 }
 
 void Runtime::Destroy(Component* component) {
     if (!component || component->_destroyRequested) return;
     component->_destroyRequested = true;
+    RuntimeInternal::NoteTreeChange(component->_object);
     _destroyComponents.emplace_back(component);
 }
 
@@ -137,6 +156,7 @@ void Runtime::DestroyImmediate(SceneObject* object) {
 
 void Runtime::DestroyTree(SceneObject* object) {
     Ref<SceneObject> ref(object);
+    RuntimeInternal::NoteTreeChange(object);
     // Disable hooks for the whole tree, then destroy hooks, then free it.
     std::vector<Ref<Component>> all;
     std::vector<SceneObject*> stack{object};
@@ -179,7 +199,10 @@ void Runtime::ProcessDestroys() {
             if (!r) continue;
             auto& list = c->_object->_components;
             auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-            if (it != list.end()) list.erase(it);
+            if (it != list.end()) {
+                RuntimeInternal::NoteTreeChange(c->_object);
+                list.erase(it);
+            }
         }
         auto objs = std::move(_destroyObjects);
         _destroyObjects.clear();

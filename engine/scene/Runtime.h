@@ -49,6 +49,9 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static Runtime* Current();
+    // Grows with every change of place, activity, order or components in a tree holding a watched
+    // component (a UI rectangle), in any world, so a cache of such a tree can tell it is stale.
+    static uint64_t TreeVersion();
 
     void Step();
 

@@ -17,6 +17,8 @@ struct RuntimeInternal {
     static void WakeAndEnable(Runtime& runtime, Component* c);
     static void DisableComponent(Runtime& runtime, Component* c);
     static std::vector<std::unique_ptr<SceneObject>>& Roots(Runtime& runtime);
+    // Counts a change of the object (or below it) when it or an object above is watched.
+    static void NoteTreeChange(const SceneObject* object);
 };
 
 }  // namespace engine

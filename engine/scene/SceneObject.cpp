@@ -32,6 +32,7 @@ void SceneObject::SetSiblingIndex(int index) {
     if (from < 0) return;
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from == to) return;
+    RuntimeInternal::NoteTreeChange(this);
     auto node = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(node));
@@ -93,9 +94,11 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         throw std::invalid_argument("A scene object cannot become a child of itself or its descendants");
     Vector3 worldPos = _transform.Position();
     float worldRot = _transform.RotationZ();
+    RuntimeInternal::NoteTreeChange(this);
     auto node = DetachFromParent();
     if (!node) return;
     _parent = parent;
+    RuntimeInternal::NoteTreeChange(this);
     if (parent) {
         parent->_children.push_back(std::move(node));
     } else {
@@ -111,6 +114,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    RuntimeInternal::NoteTreeChange(this);
     RuntimeInternal::ApplyActiveChange(*_runtime, this, _parent ? _parent->_activeInHierarchy : true);
 }
 
@@ -120,6 +124,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     raw->_runtime = _runtime;
     _hooks |= raw->_hooks;
     _components.push_back(std::move(c));
+    RuntimeInternal::NoteTreeChange(this);
     RuntimeInternal::RegisterComponent(*_runtime, raw);
 }
 

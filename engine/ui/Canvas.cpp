@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/RuntimeInternal.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -40,27 +41,35 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    // A canvas under an unwatched object comes and goes with it: the caches must hear of it.
+    RuntimeInternal::NoteTreeChange(GetSceneObject());
     PlaceOnScreen();
 }
 
+void Canvas::OnDisable() {
+    RuntimeInternal::NoteTreeChange(GetSceneObject());
+}
+
+const Canvas* Canvas::CachedRoot() const {
+    if (_rootTree != Runtime::TreeVersion()) {
+        _root = this;
+        for (SceneObject* p = GetSceneObject()->Parent(); p; p = p->Parent())
+            if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) _root = c;
+        _rootTree = Runtime::TreeVersion();
+    }
+    return _root;
+}
+
 bool Canvas::IsRootCanvas() const {
-    for (SceneObject* p = GetSceneObject()->Parent(); p; p = p->Parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) return false;
-    return true;
+    return CachedRoot() == this;
 }
 
 Canvas* Canvas::RootCanvas() {
-    Canvas* root = this;
-    for (SceneObject* p = GetSceneObject()->Parent(); p; p = p->Parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) root = c;
-    return root;
+    return const_cast<Canvas*>(CachedRoot());
 }
 
 float Canvas::ScaleFactor() const {
-    const Canvas* root = this;
-    for (SceneObject* p = GetSceneObject()->Parent(); p; p = p->Parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) root = c;
-    return root->_scale;
+    return CachedRoot()->_scale;
 }
 
 int Canvas::EffectiveSortingOrder() const {
@@ -107,11 +116,28 @@ std::vector<Canvas*> Canvas::LayersInDrawOrder(Runtime& runtime) {
     return out;
 }
 
+void Canvas::RefreshIfStale() {
+    // A refresh only carries changed rectangles down (direct moves of a Transform are taken as
+    // they stand), so with no rectangle and no tree changed it would leave everything as it is.
+    if (_freshShape == RectTransform::ShapeVersion() && _freshTree == Runtime::TreeVersion()) return;
+    RefreshTree(GetSceneObject());
+    _freshShape = RectTransform::ShapeVersion();
+    _freshTree = Runtime::TreeVersion();
+}
+
+void Canvas::RebuildLayout() {
+    if (_layoutTree != Runtime::TreeVersion()) {
+        LayoutRebuilder::CollectNodes(GetSceneObject()->GetComponent<RectTransform>(), _layout);
+        _layoutTree = Runtime::TreeVersion();
+    }
+    LayoutRebuilder::RebuildNodes(_layout);
+}
+
 void Canvas::RefreshAll(Runtime& runtime) {
     for (Canvas* c : LayersInDrawOrder(runtime)) {
         if (!c->IsRootCanvas()) continue;
         c->PlaceOnScreen();
-        RefreshTree(c->GetSceneObject());
+        c->RefreshIfStale();
     }
 }
 
@@ -119,9 +145,9 @@ void Canvas::UpdateAll(Runtime& runtime) {
     for (Canvas* c : LayersInDrawOrder(runtime)) {
         if (!c->IsRootCanvas()) continue;
         c->PlaceOnScreen();
-        RefreshTree(c->GetSceneObject());
-        LayoutRebuilder::RebuildTree(c->GetSceneObject()->GetComponent<RectTransform>());
-        RefreshTree(c->GetSceneObject());
+        c->RefreshIfStale();
+        c->RebuildLayout();
+        c->RefreshIfStale();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     // No enabled canvas above it.
     bool IsRootCanvas() const;
@@ -40,8 +42,21 @@ public:
 
 private:
     void PlaceOnScreen();
+    // Refreshes the rectangles of the tree unless none of them and nothing in the tree changed
+    // since the last refresh.
+    void RefreshIfStale();
+    void RebuildLayout();
+    const Canvas* CachedRoot() const;
+
     float _scale = 1;
     uint64_t _serial = 0;
+    static constexpr uint64_t kNever = ~uint64_t{0};
+    // The enabled canvas at the top of its chain, for the tree version it was found in.
+    mutable const Canvas* _root = nullptr;
+    mutable uint64_t _rootTree = kNever;
+    uint64_t _freshShape = kNever, _freshTree = kNever;
+    std::vector<LayoutRebuilder::Node> _layout;
+    uint64_t _layoutTree = kNever;
 };
 
 class SceneObject;

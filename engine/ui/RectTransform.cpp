@@ -5,6 +5,22 @@
 #include "engine/scene/Runtime.h"
 
 namespace engine {
+namespace {
+uint64_t g_shapeVersion = 0;
+}  // namespace
+
+uint64_t RectTransform::ShapeVersion() {
+    return g_shapeVersion;
+}
+
+RectTransform::ShapeWatch::ShapeWatch(const RectTransform& r)
+    : rect(r), anchorMin(r._anchorMin), anchorMax(r._anchorMax), pivot(r._pivot), sizeDelta(r._sizeDelta) {}
+
+RectTransform::ShapeWatch::~ShapeWatch() {
+    if (anchorMin != rect._anchorMin || anchorMax != rect._anchorMax || pivot != rect._pivot ||
+        sizeDelta != rect._sizeDelta)
+        ++g_shapeVersion;
+}
 
 RectTransform* RectTransform::ParentRect() const {
     SceneObject* o = GetSceneObject();
@@ -41,6 +57,13 @@ void RectTransform::Adopt() const {
 
 void RectTransform::Refresh() {
     Adopt();
+    // Adopt has taken any direct move; with the reference where it was there is nothing to carry.
+    if (AnchorReference() == _writtenReference) return;
+    Place();
+}
+
+void RectTransform::Place() {
+    Adopt();
     Vector2 ref = AnchorReference();
     Vector3& lp = GetTransform().localPosition;
     lp.x = ref.x + _anchoredPosition.x;
@@ -55,25 +78,29 @@ void RectTransform::RefreshUpward() {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    ShapeWatch watch(*this);
     Adopt();
     _anchorMin = v;
-    Refresh();
+    Place();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+    ShapeWatch watch(*this);
     Adopt();
     _anchorMax = v;
-    Refresh();
+    Place();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    ShapeWatch watch(*this);
     Adopt();
     _anchorMin = min;
     _anchorMax = max;
-    Refresh();
+    Place();
 }
 void RectTransform::SetPivot(Vector2 v) {
+    ShapeWatch watch(*this);
     Adopt();
     _pivot = v;
-    Refresh();
+    Place();
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
@@ -83,7 +110,7 @@ Vector2 RectTransform::AnchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Adopt();
     _anchoredPosition = v;
-    Refresh();
+    Place();
 }
 Vector3 RectTransform::AnchoredPosition3D() const {
     Adopt();
@@ -93,12 +120,13 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     Adopt();
     _anchoredPosition = {v.x, v.y};
     GetTransform().localPosition.z = v.z;
-    Refresh();
+    Place();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+    ShapeWatch watch(*this);
     Adopt();
     _sizeDelta = v;
-    Refresh();
+    Place();
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -110,16 +138,18 @@ Vector2 RectTransform::OffsetMax() const {
     return {ap.x + _sizeDelta.x * (1 - _pivot.x), ap.y + _sizeDelta.y * (1 - _pivot.y)};
 }
 void RectTransform::SetOffsetMin(Vector2 v) {
+    ShapeWatch watch(*this);
     Vector2 offset = v - OffsetMin();
     _sizeDelta -= offset;
     _anchoredPosition += Vector2{offset.x * (1 - _pivot.x), offset.y * (1 - _pivot.y)};
-    Refresh();
+    Place();
 }
 void RectTransform::SetOffsetMax(Vector2 v) {
+    ShapeWatch watch(*this);
     Vector2 offset = v - OffsetMax();
     _sizeDelta += offset;
     _anchoredPosition += Vector2{offset.x * _pivot.x, offset.y * _pivot.y};
-    Refresh();
+    Place();
 }
 
 Rect RectTransform::GetRect() const {
@@ -155,6 +185,7 @@ bool RectTransform::ContainsWorldPoint(Vector2 world) const {
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
+    ShapeWatch watch(*this);
     Adopt();
     bool vertical = edge == RectEdge::Top || edge == RectEdge::Bottom;
     bool end = edge == RectEdge::Top || edge == RectEdge::Right;
@@ -167,17 +198,18 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     amin = amax = anchor;
     sd = size;
     ap = end ? -inset - size * (1 - pv) : inset + size * pv;
-    Refresh();
+    Place();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+    ShapeWatch watch(*this);
     Adopt();
     Rect pr = ParentLocalRect();
     if (axis == RectAxis::Horizontal)
         _sizeDelta.x = size - pr.width * (_anchorMax.x - _anchorMin.x);
     else
         _sizeDelta.y = size - pr.height * (_anchorMax.y - _anchorMin.y);
-    Refresh();
+    Place();
 }
 
 SceneObject* CreateUIObject(std::string name, SceneObject* parent) {

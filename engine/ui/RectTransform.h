@@ -17,6 +17,12 @@ enum class RectAxis { Horizontal, Vertical };
 // moving the Transform directly (a tween, a drag) moves the anchored position with it.
 class RectTransform : public Component {
 public:
+    // The canvases' caches follow the trees of rectangles.
+    static constexpr bool kWatchesTree = true;
+    // Grows whenever the anchors, pivot or size delta of any rectangle change, so a canvas whose
+    // rectangles and tree stayed the same can skip its refresh.
+    static uint64_t ShapeVersion();
+
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 Pivot() const { return _pivot; }
@@ -58,13 +64,23 @@ public:
     Rect ParentLocalRect() const;
 
     // Writes the placement to the Transform; the canvas update calls it top-down each frame so a
-    // parent that changed size carries its children along.
+    // parent that changed size carries its children along. A direct move of the Transform is kept
+    // as it stands while the anchor reference stays put.
     void Refresh();
     // Refreshes the ancestors first, so world values are current right after a change above.
     void RefreshUpward();
 
 private:
+    // Counts a change of the shape when the setter's body changed anchors, pivot or size delta.
+    struct ShapeWatch {
+        explicit ShapeWatch(const RectTransform& r);
+        ~ShapeWatch();
+        const RectTransform& rect;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+    };
     void Adopt() const;
+    // Writes the placement whatever it was, for the setters.
+    void Place();
     Vector2 AnchorReference() const;
 
     Vector2 _anchorMin{0.5f, 0.5f};

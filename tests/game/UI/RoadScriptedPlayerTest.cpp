@@ -41,10 +41,13 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/DateTime.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/core/TempFolder.h"
 #include "tests/engine/store/StoreFile.h"
-#include "tests/engine/ui/UiTestWorld.h"
+#include "tests/game/GameTestWorld.h"
 
 using namespace JQ;
+using game::test::GameTestOptions;
+using game::test::GameTestWorld;
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,66 +65,41 @@ std::string Normalise(const std::string& line, const std::string& dataDir) {
 class RoadScriptedPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        Managers::RemoveAll();
-        engine::Localization::Reset();
-        dir = fs::temp_directory_path() / ("castle-road-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        previousDataDir = engine::Application::DataDir();
-        engine::Application::SetDataDir(dir.string());
-        engine::KeyValueStore::Reset();  // the next use opens prefs.sqlite3 in the folder
-        engine::Settings::LoadDefault();
-        engine::Clock::Set(
-            std::make_shared<engine::ManualClock>(engine::DateTime(2026, 3, 14, 7, 0, 0).Ticks(), 0));
-        engine::RandomStreams::SeedAll(11);
+        GameTestOptions options;
+        options.seed = 11;
+        options.utcTicks = engine::DateTime(2026, 3, 14, 7, 0, 0).Ticks();
+        options.offsetTicks = 0;
+        options.clockFollowsFrames = false;
+        options.dataDir = folder.Path().string();
         engine::Screen::SetSize(1334, 750);
-    }
-    void TearDown() override {
-        engine::Tweens::KillAll();
-        Managers::RemoveAll();
-        engine::KeyValueStore::Reset();
-        engine::Application::SetDataDir(previousDataDir);
-        engine::Clock::Reset();
-        engine::Settings::Reset();
-        engine::Localization::Reset();
-        fs::remove_all(dir);
+        world = std::make_unique<GameTestWorld>(options);
+        // Every change of scene goes into the log, in the frame it happens.
+        rt().AddSystem(engine::FramePhase::Late, [this] {
+            if (rt().ActiveSceneName() == scene) return;
+            scene = rt().ActiveSceneName();
+            Note("scene " + scene);
+        });
     }
 
-    engine::Runtime& rt() { return world.runtime; }
+    engine::Runtime& rt() { return world->Runtime(); }
+    engine::ScriptedInput& input() { return world->Input(); }
     void Note(const std::string& what) { engine::Log::Info("[Script] " + what); }
-    // Steps until done, noting every change of scene; false after maxSeconds of game time.
-    bool Until(const std::function<bool()>& done, double maxSeconds = 10) {
-        for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
-            if (done()) return true;
-            input.Step(1);
-            if (rt().ActiveSceneName() != scene) {
-                scene = rt().ActiveSceneName();
-                Note("scene " + scene);
-            }
-        }
-        return done();
-    }
     bool Shown(PopupKey key) { return Managers::Get<Manager_Popup>()->IsShown(key); }
     bool Press(const std::string& button) {
         Note("press " + button);
-        bool ok = input.PressButton(button);
-        Until([] { return false; }, 0.5);  // let the press and any show animation play out
+        bool ok = world->PressButton(button);
+        world->Seconds(0.5);  // let the press and any show animation play out
         return ok;
     }
 
-    engine::test::UiTestWorld world;
-    engine::ScriptedInput input{world.runtime};
-    fs::path dir;
-    std::string previousDataDir;
+    engine::test::TempFolder folder{"castle-road", "CASTLE_KEEP_DATA"};
+    std::unique_ptr<GameTestWorld> world;
     std::string scene;
 };
 
 TEST_F(RoadScriptedPlayer, FromLoadingThroughAWonBattleTheProgressReachesTheStore) {
     engine::LogCapture log;
-    Content::RegisterGameScenes(rt());
-    rt().LoadSceneImmediate(Content::LaunchScene);
-    scene = rt().ActiveSceneName();
-    Note("scene " + scene);
+    world->Boot();
     auto* bus = Managers::Get<Manager_Signal>();
     bus->Subscribe<Signal_PopupShow>(engine::ListenerKey::Named(this, "1"),
                                      [this](const Signal_PopupShow& s) { Note("shown " + s.value); });
@@ -129,12 +107,14 @@ TEST_F(RoadScriptedPlayer, FromLoadingThroughAWonBattleTheProgressReachesTheStor
                                      [this](const Signal_PopupHide& s) { Note("hidden " + s.value); });
 
     // Loading screen, then the home screen once it is set up.
-    ASSERT_TRUE(Until([&] { return scene == Content::MainScene; }));
-    ASSERT_TRUE(Until([&] {
-        UIMain* home = rt().FindComponent<UIMain>();
-        return home && !home->blockObj->ActiveSelf() && !Managers::Get<Manager_UI>()->IsLoading;
-    }));
-    Until([] { return false; }, 0.2);
+    ASSERT_TRUE(world->WaitUntil([&] { return scene == Content::MainScene; }, "the home scene", 10));
+    ASSERT_TRUE(world->WaitUntil(
+        [&] {
+            UIMain* home = rt().FindComponent<UIMain>();
+            return home && !home->blockObj->ActiveSelf() && !Managers::Get<Manager_UI>()->IsLoading;
+        },
+        "the home screen set up", 10));
+    world->Seconds(0.2);
 
     ASSERT_TRUE(Press("Btn_Play"));
     ASSERT_TRUE(Shown(PopupKey::Popup_Level));
@@ -147,34 +127,34 @@ TEST_F(RoadScriptedPlayer, FromLoadingThroughAWonBattleTheProgressReachesTheStor
     auto* squad = Managers::Get<Manager_Popup>()->Show<Popup_SoilderSelect>(PopupKey::Popup_SoilderSelect);
     engine::SceneObject* cell = squad->soilderUiItems.at(0)->GetSceneObject();
     Note("tap Slot_0");
-    input.Tap(engine::ScriptedInput::ScreenCentre(squad->UIItems[0]->GetSceneObject()));
+    input().Tap(engine::ScriptedInput::ScreenCentre(squad->UIItems[0]->GetSceneObject()));
     Note("drag " + squad->soilderUiItems[0]->GetRole().Id + " onto Slot_1");
     const engine::Vector2 from = engine::ScriptedInput::ScreenCentre(cell);
     const engine::Vector2 to = engine::ScriptedInput::ScreenCentre(squad->UIItems[1]->GetSceneObject());
-    input.Press(from);
-    Until([] { return false; }, 0.2);
+    input().Press(from);
+    world->Seconds(0.2);
     for (int i = 1; i <= 6; ++i) {
-        input.MoveTo(engine::Vector2::Lerp(from, to, i / 6.0f));
-        input.Step();
+        input().MoveTo(engine::Vector2::Lerp(from, to, i / 6.0f));
+        input().Step();
     }
-    input.Release(to);
-    input.Step(2);
+    input().Release(to);
+    input().Step(2);
     Note("squad " + nlohmann::json(squad->selectedRoles).dump());
     ASSERT_TRUE(Press("Btn_Ok"));
     ASSERT_FALSE(Shown(PopupKey::Popup_SoilderSelect));
 
     ASSERT_TRUE(Press("Btn_Fight"));
-    ASSERT_TRUE(Until([&] { return scene == Content::GameScene; }));
-    ASSERT_TRUE(Until([&] { return !Shown(PopupKey::Popup_Loading); }));
+    ASSERT_TRUE(world->WaitUntil([&] { return scene == Content::GameScene; }, "the battle scene", 10));
+    ASSERT_TRUE(world->WaitUntilHidden(PopupKey::Popup_Loading, 10));
 
     // The battle: the opening card, then the script's soldiers beat every group as it comes
     // (the kills are not counted, so no further skill choice stops the clock).
-    ASSERT_TRUE(Until([&] { return Shown(PopupKey::Popup_Choose); }));
-    Until([] { return false; }, 0.4);
+    ASSERT_TRUE(world->WaitUntil([&] { return Shown(PopupKey::Popup_Choose); }, "the opening card", 10));
+    world->Seconds(0.4);
     ASSERT_TRUE(Press("Card0"));
-    ASSERT_TRUE(Until([&] { return !Shown(PopupKey::Popup_Choose); }));
+    ASSERT_TRUE(world->WaitUntil([&] { return !Shown(PopupKey::Popup_Choose); }, "the card taken", 10));
     Note("beat every wave");
-    ASSERT_TRUE(Until(
+    ASSERT_TRUE(world->WaitUntil(
         [&] {
             if (WaveSpawner* waves = WaveSpawner::Instance.Get())
                 for (auto& ref : std::vector(waves->monsterGroupBehaviours)) {
@@ -190,20 +170,18 @@ TEST_F(RoadScriptedPlayer, FromLoadingThroughAWonBattleTheProgressReachesTheStor
                 }
             return Shown(PopupKey::Popup_Win);
         },
-        120));
-    Until([] { return false; }, 0.6);
+        "the win", 120));
+    world->Seconds(0.6);
     ASSERT_TRUE(Press("Btn_Home"));
-    ASSERT_TRUE(Until([&] { return scene == Content::MainScene; }));
+    ASSERT_TRUE(world->WaitUntil([&] { return scene == Content::MainScene; }, "the home scene", 10));
     // The home screen takes the player straight back to the level map.
-    ASSERT_TRUE(Until([&] { return Shown(PopupKey::Popup_Level); }));
-    Until([] { return false; }, 0.5);
+    ASSERT_TRUE(world->WaitUntil([&] { return Shown(PopupKey::Popup_Level); }, "the level map", 10));
+    world->Seconds(0.5);
     Note("quit");
-    rt().Quit();
-    Managers::RemoveAll();
-    engine::KeyValueStore::Reset();
+    world.reset();  // the player closes the game
 
     // What the player leaves behind.
-    auto stored = engine::test::ReadStoredKey(dir / engine::KeyValueStore::FileName, "SaveData");
+    auto stored = engine::test::ReadStoredKey(folder.Path() / engine::KeyValueStore::FileName, "SaveData");
     ASSERT_TRUE(stored);
     auto save = nlohmann::json::parse(Expansion::Decrypt(*stored, GameSettings::EncryptionKey()));
     EXPECT_EQ(save["CurrentChapterIndex"], 1);
@@ -217,7 +195,8 @@ TEST_F(RoadScriptedPlayer, FromLoadingThroughAWonBattleTheProgressReachesTheStor
     // The run as a log, against the one kept in the tree.
     std::ostringstream run;
     for (const auto& e : log.Entries())
-        run << "IWE"[static_cast<int>(e.level)] << " " << Normalise(e.message, dir.string()) << "\n";
+        run << "IWE"[static_cast<int>(e.level)] << " " << Normalise(e.message, folder.Path().string())
+            << "\n";
     const fs::path golden = fs::path(CASTLE_SOURCE_DIR) / "tests/game/UI/golden/road_run.log";
     if (std::getenv("CASTLE_UPDATE_GOLDEN")) std::ofstream(golden) << run.str();
     std::ifstream in(golden);
