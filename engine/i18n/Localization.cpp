@@ -87,7 +87,7 @@ Localization& Localization::Get() {
     if (!p) {
         p = std::make_unique<Localization>();
         FontLibrary::SetLanguage(KnownLanguages()[0].code);
-        p->LoadFromDirectory((fs::path(Application::AssetsDir()) / "i18n").string());
+        p->UseDirectory((fs::path(Application::AssetsDir()) / "i18n").string());
     }
     return *p;
 }
@@ -133,54 +133,62 @@ const std::vector<LanguageInfo>& Localization::EnabledLanguages() {
 
 void Localization::LoadFromDirectory(const std::string& i18nDir) {
     _tables.clear();
-    for (const auto& lang : KnownLanguages()) {
-        fs::path dir = fs::path(i18nDir) / lang.code;
-        std::error_code ec;
-        if (!fs::is_directory(dir, ec)) {
-            if (lang.enabled) {
-                _tables[lang.code];
-                Log::Warning("[Localization] No term tables for " + lang.code + " in " + i18nDir);
-            }
+    _dir.clear();
+    for (const auto& lang : KnownLanguages()) LoadLanguage(i18nDir, lang);
+}
+
+void Localization::UseDirectory(const std::string& i18nDir) {
+    _tables.clear();
+    _dir = i18nDir;
+}
+
+void Localization::LoadLanguage(const std::string& i18nDir, const LanguageInfo& lang) const {
+    fs::path dir = fs::path(i18nDir) / lang.code;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        if (lang.enabled) {
+            _tables[lang.code];
+            Log::Warning("[Localization] No term tables for " + lang.code + " in " + i18nDir);
+        }
+        return;
+    }
+    auto& table = _tables[lang.code];
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+
+    std::map<std::string, std::string> origin;
+    for (const auto& file : files) {
+        const std::string where = lang.code + "/" + file.filename().string();
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            Log::Error("[Localization] " + where + ": cannot be read; file skipped");
             continue;
         }
-        auto& table = _tables[lang.code];
-        std::vector<fs::path> files;
-        for (const auto& e : fs::directory_iterator(dir, ec))
-            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-
-        std::map<std::string, std::string> origin;
-        for (const auto& file : files) {
-            const std::string where = lang.code + "/" + file.filename().string();
-            std::ifstream in(file, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            if (!in) {
-                Log::Error("[Localization] " + where + ": cannot be read; file skipped");
+        TableReader reader;
+        bool ok = nlohmann::json::sax_parse(text.str(), &reader);
+        if (!ok || !reader.topIsObject) {
+            Log::Error("[Localization] " + where + ": " +
+                       (reader.error.empty() ? std::string("not a JSON object") : reader.error) +
+                       "; file skipped");
+            continue;
+        }
+        for (auto& entry : reader.entries) {
+            if (!entry.text) {
+                Log::Warning("[Localization] " + where + ": term \"" + entry.key +
+                             "\" is not a text; skipped");
                 continue;
             }
-            TableReader reader;
-            bool ok = nlohmann::json::sax_parse(text.str(), &reader);
-            if (!ok || !reader.topIsObject) {
-                Log::Error("[Localization] " + where + ": " +
-                           (reader.error.empty() ? std::string("not a JSON object") : reader.error) +
-                           "; file skipped");
+            auto [it, inserted] = origin.emplace(entry.key, where);
+            if (!inserted) {
+                Log::Warning("[Localization] Duplicate term \"" + entry.key + "\" in " + where +
+                             "; keeping the text from " + it->second);
                 continue;
             }
-            for (auto& entry : reader.entries) {
-                if (!entry.text) {
-                    Log::Warning("[Localization] " + where + ": term \"" + entry.key +
-                                 "\" is not a text; skipped");
-                    continue;
-                }
-                auto [it, inserted] = origin.emplace(entry.key, where);
-                if (!inserted) {
-                    Log::Warning("[Localization] Duplicate term \"" + entry.key + "\" in " + where +
-                                 "; keeping the text from " + it->second);
-                    continue;
-                }
-                table.emplace(entry.key, std::move(*entry.text));
-            }
+            table.emplace(entry.key, std::move(*entry.text));
         }
     }
 }
@@ -260,6 +268,11 @@ const Localization::TermTable* Localization::CurrentTable() const {
 
 const Localization::TermTable* Localization::Terms(std::string_view code) const {
     auto it = _tables.find(code);
+    if (it == _tables.end() && !_dir.empty()) {
+        for (const auto& lang : KnownLanguages())
+            if (lang.code == code) LoadLanguage(_dir, lang);
+        it = _tables.find(code);
+    }
     return it == _tables.end() ? nullptr : &it->second;
 }
 

@@ -23,7 +23,8 @@ struct LanguageInfo {
 // Tables live in <i18nDir>/<code>/*.json, each a flat object of term key -> text; all files of
 // a language are merged in sorted file order and a key seen twice keeps its first text (with a
 // warning). The languages are fixed and in a fixed order; the enabled ones are offered to players
-// and the first is the default. Prepared languages load too, so tests can look at them.
+// and the first is the default. Prepared languages load too, so tests can look at them. Used from
+// the main thread only.
 // The chosen language survives restarts through a persistence hook (a get/set pair of strings
 // holding the language code), which the key-value store provides.
 class Localization {
@@ -51,6 +52,9 @@ public:
     // Replaces every table with the ones found under `i18nDir`. Problems are logged and the
     // file or entry is skipped.
     void LoadFromDirectory(const std::string& i18nDir);
+    // The same, each language read when it is first asked for (the process-wide tables: a run
+    // reads the one language it shows, not all of them).
+    void UseDirectory(const std::string& i18nDir);
 
     // Names of the enabled languages, in order ("English", "Chinese(Simplified)").
     std::vector<std::string> GetAllLanguages() const;
@@ -89,7 +93,11 @@ private:
     void Announce();
     void Select(size_t known);
 
-    std::map<std::string, TermTable, std::less<>> _tables;
+    void LoadLanguage(const std::string& i18nDir, const LanguageInfo& lang) const;
+
+    // Filled as languages are asked for when _dir is set.
+    mutable std::map<std::string, TermTable, std::less<>> _tables;
+    std::string _dir;
     size_t _current = 0;  // index into KnownLanguages()
     Persistence _persistence;
     std::map<int, Handler> _listeners;

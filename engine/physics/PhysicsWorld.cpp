@@ -226,14 +226,19 @@ std::vector<Collider*> PhysicsWorld::Query(const Bounds2D& area, LayerMask mask,
 }
 
 template <class Test>
-void PhysicsWorld::QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, std::vector<Collider*>& out) {
+void PhysicsWorld::QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, std::vector<Collider*>& out,
+                             const Shape2D* circle) {
     SyncIfStale();
     out.clear();
     _hits.clear();
-    _grid.ForEachCandidate(area, [&](uint32_t i) {
+    auto visit = [&](uint32_t i) {
         const Entry& e = _entries[i];
         if (mask.Contains(e.layer) && e.bounds.Overlaps(area) && test(e.shape)) _hits.push_back(i);
-    });
+    };
+    if (circle)
+        _grid.ForEachCandidateInCircle(circle->center, circle->radius, area, visit);
+    else
+        _grid.ForEachCandidate(area, visit);
     SortHits();
     out.reserve(_hits.size());
     for (uint32_t i : _hits) out.push_back(_entries[i].collider);
@@ -267,13 +272,13 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, LayerMask mask, s
         return;
     }
     QueryInto(
-        probe.Bounds(), mask, [&](const Shape2D& s) { return ShapesOverlap(probe, s); }, out);
+        probe.Bounds(), mask, [&](const Shape2D& s) { return ShapesOverlap(probe, s); }, out, &probe);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vector2 center, float radius, LayerMask mask) {
-    Shape2D probe = Shape2D::Circle(center, std::abs(radius));
-    if (!probe.IsFinite()) return {};
-    return Query(probe.Bounds(), mask, [&](const Shape2D& s) { return ShapesOverlap(probe, s); });
+    std::vector<Collider*> out;
+    OverlapCircle(center, radius, mask, out);
+    return out;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, LayerMask mask) {

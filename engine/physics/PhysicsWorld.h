@@ -100,7 +100,9 @@ private:
     template <class Test>
     std::vector<Collider*> Query(const Bounds2D& area, LayerMask mask, Test&& test);
     template <class Test>
-    void QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, std::vector<Collider*>& out);
+    // With circle, the grid offers only the cells the circle can reach.
+    void QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, std::vector<Collider*>& out,
+                   const Shape2D* circle = nullptr);
     std::vector<uint32_t> _hits;     // reused by QueryInto
     std::vector<uint64_t> _hitBits;  // one bit per entry, all clear between queries
     void SortHits();

@@ -28,6 +28,25 @@ void SpatialGrid::CellRange(const Bounds2D& b, int& x0, int& y0, int& x1, int& y
     y1 = CellOf(b.max.y, _origin.y, _cell, _ny);
 }
 
+void SpatialGrid::RowSpan(Vector2 center, float radius, int y, int& x0, int& x1) const {
+    // The first and last rows also hold whatever lies beyond the grid: they reach out forever.
+    // Some slack on every edge, so the rounding of the cell lookups never drops a cell that the
+    // circle touches.
+    const double slack =
+        _cell * 1e-3 +
+        (std::abs(center.x) + std::abs(center.y) + std::abs(_origin.x) + std::abs(_origin.y) + radius) * 1e-6;
+    double lo = y == 0 ? -INFINITY : _origin.y + static_cast<double>(_cell) * y - slack;
+    double hi = y == _ny - 1 ? INFINITY : _origin.y + static_cast<double>(_cell) * (y + 1) + slack;
+    double dy = center.y < lo ? lo - center.y : center.y > hi ? center.y - hi : 0.0;
+    double r = radius;
+    if (dy >= r) return;  // touching at most: keep the full span, the exact tests decide
+    double half = std::sqrt(r * r - dy * dy) + slack;
+    int a = CellOf(static_cast<float>(center.x - half), _origin.x, _cell, _nx);
+    int b = CellOf(static_cast<float>(center.x + half), _origin.x, _cell, _nx);
+    x0 = std::max(x0, a);
+    x1 = std::min(x1, b);
+}
+
 void SpatialGrid::Build(const std::vector<Bounds2D>& items, float cellSize) {
     _oversize.clear();
     _cellItems.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,27 +16,27 @@ public:
     // Calls visit(index) once per item whose cells meet the area.
     template <class F>
     void ForEachCandidate(const Bounds2D& area, F&& visit) {
-        ++_stamp;
-        if (_stamp == 0) {  // wrapped: clear the marks
-            std::fill(_marks.begin(), _marks.end(), 0u);
-            _stamp = 1;
-        }
+        NextStamp();
+        for (uint32_t i : _oversize) visit(i);
+        if (_nx == 0) return;
+        int x0, y0, x1, y1;
+        CellRange(area, x0, y0, x1, y1);
+        if (x0 > x1 || y0 > y1) return;
+        for (int y = y0; y <= y1; ++y) VisitRow(y, x0, x1, visit);
+    }
+    // The same for a circle: rows skip the cells the circle cannot reach. area is its bounds.
+    template <class F>
+    void ForEachCandidateInCircle(Vector2 center, float radius, const Bounds2D& area, F&& visit) {
+        NextStamp();
         for (uint32_t i : _oversize) visit(i);
         if (_nx == 0) return;
         int x0, y0, x1, y1;
         CellRange(area, x0, y0, x1, y1);
         if (x0 > x1 || y0 > y1) return;
         for (int y = y0; y <= y1; ++y) {
-            size_t row = static_cast<size_t>(y) * static_cast<size_t>(_nx);
-            for (int x = x0; x <= x1; ++x) {
-                size_t cell = row + static_cast<size_t>(x);
-                for (uint32_t k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) {
-                    uint32_t item = _cellItems[k];
-                    if (_marks[item] == _stamp) continue;
-                    _marks[item] = _stamp;
-                    visit(item);
-                }
-            }
+            int rx0 = x0, rx1 = x1;
+            RowSpan(center, radius, y, rx0, rx1);
+            VisitRow(y, rx0, rx1, visit);
         }
     }
     float EffectiveCellSize() const { return _cell; }
@@ -47,6 +48,28 @@ public:
 
 private:
     void CellRange(const Bounds2D& b, int& x0, int& y0, int& x1, int& y1) const;
+    // Narrows [x0, x1] to the cells of row y that the circle may touch.
+    void RowSpan(Vector2 center, float radius, int y, int& x0, int& x1) const;
+    void NextStamp() {
+        ++_stamp;
+        if (_stamp == 0) {  // wrapped: clear the marks
+            std::fill(_marks.begin(), _marks.end(), 0u);
+            _stamp = 1;
+        }
+    }
+    template <class F>
+    void VisitRow(int y, int x0, int x1, F& visit) {
+        size_t row = static_cast<size_t>(y) * static_cast<size_t>(_nx);
+        for (size_t cell = row + static_cast<size_t>(x0), end = row + static_cast<size_t>(x1); cell <= end;
+             ++cell) {
+            for (uint32_t k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) {
+                uint32_t item = _cellItems[k];
+                if (_marks[item] == _stamp) continue;
+                _marks[item] = _stamp;
+                visit(item);
+            }
+        }
+    }
 
     Vector2 _origin;
     float _cell = 1;

@@ -396,17 +396,20 @@ MonsterBehaviour* RoleBehaviour::ScanMonsters(Vector2 here, float radius) {
     static const engine::LayerMask enemy = engine::LayerMask::GetMask({"Enemy"});
     _detected.clear();
     engine::Physics2D::OverlapCircleNonAlloc(here, radius, enemy, _query);
-    MonsterBehaviour* nearest = nullptr;
-    float best = 0;
+    // Two short passes rather than one long one: a crowd's objects are spread over memory, and
+    // small loop bodies let the lookups of many colliders wait on memory at once.
     for (auto* c : _query) {
         if (!engine::FastCast<engine::CircleCollider2D>(c)) continue;
         auto* m = c->GetSceneObject()->GetComponent<MonsterBehaviour>();
-        if (!Alive(m)) continue;
-        float d = Vector2::Distance(here, m->GetTransform().Position().xy());
-        _detected.push_back({d, m});
-        if (!nearest || d < best) {
-            nearest = m;
-            best = d;
+        if (Alive(m)) _detected.push_back({0, m});
+    }
+    MonsterBehaviour* nearest = nullptr;
+    float best = 0;
+    for (DetectedAt& at : _detected) {
+        at.distance = Vector2::Distance(here, at.monster->GetTransform().Position().xy());
+        if (!nearest || at.distance < best) {
+            nearest = at.monster;
+            best = at.distance;
         }
     }
     return nearest;

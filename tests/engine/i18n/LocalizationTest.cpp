@@ -68,6 +68,29 @@ TEST_F(LocalizationTest, MergesFilesInSortedOrderAndWarnsOnDuplicates) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
+// A run reads the language it shows; another is read, with its faults reported, when asked for.
+TEST_F(LocalizationTest, UseDirectoryReadsEachLanguageWhenFirstAskedFor) {
+    Write("en/common.json", R"({"Hello": "Hello"})");
+    Write("de/common.json", R"({"Hello": )");
+    Write("fr/common.json", R"({"Hello": "Bonjour"})");
+
+    LogCapture log;
+    Localization loc;
+    loc.UseDirectory(Dir());
+    std::string text;
+    ASSERT_TRUE(loc.Translate("Hello", text));
+    EXPECT_EQ(text, "Hello");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "German was read before anyone asked for it";
+
+    ASSERT_TRUE(loc.SetCurrentLanguage("fr"));
+    ASSERT_TRUE(loc.Translate("Hello", text));
+    EXPECT_EQ(text, "Bonjour");
+    ASSERT_NE(loc.Terms("de"), nullptr);
+    EXPECT_TRUE(loc.Terms("de")->empty());
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "[Localization] de/common.json: "));
+    EXPECT_EQ(loc.Terms("xx"), nullptr);
+}
+
 TEST_F(LocalizationTest, SwitchesLanguagePersistsAndAnnounces) {
     Write("en/common.json", R"({"Hello": "Hello {0}", "Only_En": "here"})");
     Write("zh-Hans/common.json", R"({"Hello": "你好 {0}"})");

@@ -232,6 +232,50 @@ TEST(PhysicsQueryTest, GridQueriesAndContactsMatchBruteForceAcrossCellSizes) {
     }
 }
 
+TEST(PhysicsQueryTest, CirclesFindWhatTheyJustTouchOnAnyGrid) {
+    // Small colliders on rings that just touch the query circle, at every angle: the cells a
+    // circle query skips must never hold one of them. One cell over everything is the reference.
+    Runtime rt;
+    auto& world = PhysicsWorld::For(rt);
+    struct Query {
+        Vector2 center;
+        float radius;
+    };
+    const Query queries[] = {{{0, 0}, 4},         {{0.5f, 0.5f}, 1},  {{2.999f, -3.001f}, 2.5f},
+                             {{-9.5f, 0.25f}, 3}, {{0, 9.75f}, 0.3f}, {{14, -14}, 6}};
+    int n = 0;
+    for (const Query& q : queries)
+        for (int k = 0; k < 48; ++k) {
+            float a = static_cast<float>(k) * 7.5f * 3.14159265f / 180.0f;
+            // Touching, just inside and just outside.
+            for (float d : {q.radius + 0.05f, q.radius + 0.049f, q.radius + 0.051f}) {
+                auto* o = rt.CreateObject("r" + std::to_string(n++));
+                o->GetTransform().localPosition = {q.center.x + d * std::cos(a), q.center.y + d * std::sin(a),
+                                                   0};
+                o->AddComponent<CircleCollider2D>()->radius = 0.05f;
+            }
+        }
+    // And from beyond the field, where the circle's rows are clipped to the grid.
+    const Query outside[] = {{{1.3f, -40}, 27}, {{-3, 45}, 36}, {{-40, 1}, 31}};
+    auto answers = [&] {
+        std::vector<std::vector<std::string>> out;
+        for (const Query& q : queries) out.push_back(Names(world.OverlapCircle(q.center, q.radius)));
+        for (const Query& q : outside) out.push_back(Names(world.OverlapCircle(q.center, q.radius)));
+        return out;
+    };
+    world.SetCellSize(1000);
+    const auto reference = answers();
+    size_t found = 0;
+    for (const auto& r : reference) found += r.size();
+    EXPECT_GT(found, 200u);
+    for (size_t i = std::size(queries); i < reference.size(); ++i) EXPECT_FALSE(reference[i].empty()) << i;
+    for (float cell : {0.1f, 0.3f, 1.0f, 2.5f, 7.0f}) {
+        SCOPED_TRACE("cell " + std::to_string(cell));
+        world.SetCellSize(cell);
+        EXPECT_EQ(answers(), reference);
+    }
+}
+
 TEST(PhysicsQueryTest, ChangesToTheColliderSetShowAtOnceAndMovesAfterASync) {
     Runtime rt;
     auto* o = rt.CreateObject("a");
