@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/CanvasWalker.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -40,6 +41,9 @@ public:
     static void RefreshAll(Runtime& runtime);
     static void Reset();
 
+    // The flat walk of this layer for the hit tests.
+    UiWalkCache& WalkCache() { return _walk; }
+
 private:
     void PlaceOnScreen();
     // Refreshes the rectangles of the tree unless none of them and nothing in the tree changed
@@ -57,6 +61,7 @@ private:
     uint64_t _freshShape = kNever, _freshTree = kNever;
     std::vector<LayoutRebuilder::Node> _layout;
     uint64_t _layoutTree = kNever;
+    UiWalkCache _walk;
 };
 
 class SceneObject;

@@ -83,6 +83,14 @@ bool PassesRaycastFilters(const SceneObject* start, Vector2 point) {
     return true;
 }
 
+bool Hits(Graphic& g, const UiWalkState& s, Vector2 point) {
+    if (!g.raycastTarget || !s.blocksRaycasts) return false;
+    if (s.clipped && !s.clip.Contains(point)) return false;
+    auto* raycaster = s.canvas ? s.canvas->GetSceneObject()->GetComponent<GraphicRaycaster>() : nullptr;
+    if (!raycaster || !raycaster->Enabled()) return false;
+    return g.Raycast(point) && PassesRaycastFilters(g.GetSceneObject(), point);
+}
+
 }  // namespace
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
@@ -93,14 +101,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
         Canvas* layer = *it;
         std::vector<RaycastResult> inLayer;
         CanvasWalker::Walk(*layer, [&](Graphic& g, const UiWalkState& s) {
-            if (!g.raycastTarget || !s.blocksRaycasts) return;
-            if (s.clipped && !s.clip.Contains(point)) return;
-            auto* raycaster =
-                s.canvas ? s.canvas->GetSceneObject()->GetComponent<GraphicRaycaster>() : nullptr;
-            if (!raycaster || !raycaster->Enabled()) return;
-            if (!g.Raycast(point)) return;
-            if (!PassesRaycastFilters(g.GetSceneObject(), point)) return;
-            inLayer.push_back({Ref<SceneObject>(g.GetSceneObject()), &g, layer->EffectiveSortingOrder()});
+            if (Hits(g, s, point))
+                inLayer.push_back({Ref<SceneObject>(g.GetSceneObject()), &g, layer->EffectiveSortingOrder()});
         });
         hits.insert(hits.end(), inLayer.rbegin(), inLayer.rend());
     }
@@ -108,8 +110,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
 }
 
 SceneObject* EventSystem::RaycastTop(Vector2 point) {
-    auto hits = RaycastAll(point);
-    return hits.empty() ? nullptr : hits.front().object.Get();
+    if (!_runtime) return nullptr;
+    // The first of RaycastAll, without walking what lies under it.
+    auto layers = Canvas::LayersInDrawOrder(*_runtime);
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+        if (Graphic* g = CanvasWalker::FindTopmost(
+                **it, [&](Graphic& gr, const UiWalkState& s) { return Hits(gr, s, point); }))
+            return g->GetSceneObject();
+    return nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIPlacement.h"
 #include "tests/engine/ui/UiTestWorld.h"
@@ -169,4 +172,75 @@ TEST(EventSystem, LongPressInsteadOfClickAndHoverEvents) {
     input.MoveTo({600, 600});
     input.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"Unit:enter", "Unit:click", "Unit:long", "Unit:exit"}));
+}
+
+// The hover test each frame stops at the topmost hit; it must be the first of all the hits, for
+// every point, whatever changed in the tree or in the fields since the last frame.
+TEST(EventSystem, TheTopHitIsTheFirstOfAllHitsAfterEveryChange) {
+    test::UiTestWorld w;
+    SceneObject* low = CreateCanvasObject("Low", 0);
+    SceneObject* high = CreateCanvasObject("High", 3);
+    Image* back = CreateImage("Back", low, Placement::Corner({0, 0, 300, 300}));
+    Image* front = CreateImage("Front", low, Placement::Corner({100, 100, 300, 300}));
+    Image* child = CreateImage("Child", front->GetSceneObject(), Placement::Corner({0, 0, 50, 50}));
+    Image* clipped = CreateImage("Clipped", low, Placement::Corner({0, 200, 100, 100}));
+    clipped->GetSceneObject()->AddComponent<RectMask2D>();
+    CreateImage("Spill", clipped->GetSceneObject(), Placement::Corner({50, 0, 200, 50}));
+    SceneObject* popup = CreateCanvasObject("Popup", -1, back->GetSceneObject());  // under its own layer
+    Stretch(popup);
+    Image* inPopup = CreateImage("InPopup", popup, Placement::Corner({0, 0, 120, 120}));
+    CreateImage("OnHigh", high, Placement::Corner({250, 250, 100, 100}));
+    auto* group = front->GetSceneObject()->AddComponent<CanvasGroup>();
+    w.runtime.Step();
+
+    auto expectSame = [&](const char* after) {
+        EventSystem* es = EventSystem::Current();
+        for (float x = 10; x < 420; x += 20)
+            for (float y = 10; y < 420; y += 20) {
+                auto all = es->RaycastAll({x, y});
+                SceneObject* first = all.empty() ? nullptr : all.front().object.Get();
+                ASSERT_EQ(es->RaycastTop({x, y}), first) << after << " at " << x << "," << y;
+            }
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the first frame", [] {}},
+        {"the front one goes first", [&] { front->GetSceneObject()->SetAsFirstSibling(); }},
+        {"the group lets the pointer through", [&] { group->blocksRaycasts = false; }},
+        {"the popup stops overriding", [&] { popup->GetComponent<Canvas>()->overrideSorting = false; }},
+        {"a child is hidden", [&] { child->GetSceneObject()->SetActive(false); }},
+        {"a graphic takes no hits", [&] { inPopup->raycastTarget = false; }},
+        {"an image is added on top",
+         [&] {
+             CreateImage("Late", low, Placement::Corner({80, 80, 60, 60}));
+         }},
+        {"the high canvas is hidden", [&] { high->SetActive(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        expectSame(what);
+        w.runtime.Step();
+        expectSame(what);
+    }
+}
+
+TEST(EventSystem, AButtonMovingUnderAStillPointerGetsItsHover) {
+    test::UiTestWorld w;
+    ScriptedInput input(w.runtime);
+    SceneObject* canvas = CreateCanvasObject("Canvas");
+    std::vector<std::string> log;
+    Image* unit = CreateImage("Unit", canvas, Placement::Corner({100, 100, 100, 100}));
+    unit->GetSceneObject()->AddComponent<Recorder>()->log = &log;
+    input.MoveTo({500, 150});
+    input.Step(2);
+    EXPECT_TRUE(log.empty());
+
+    unit->GetTransform().localPosition.x += 350;  // a tween's move
+    input.Step();
+    unit->GetRectTransform()->SetAnchoredPosition({0, 0});
+    input.Step();
+    unit->GetRectTransform()->SetSizeDelta({2000, 2000});
+    input.Step();
+    CreateImage("Cover", canvas, Placement::Corner({0, 0, 1334, 750}));
+    input.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"Unit:enter", "Unit:exit", "Unit:enter", "Unit:exit"}));
 }
