@@ -28,13 +28,16 @@ void SpatialGrid::CellRange(const Bounds2D& b, int& x0, int& y0, int& x1, int& y
     y1 = CellOf(b.max.y, _origin.y, _cell, _ny);
 }
 
-void SpatialGrid::RowSpan(Vector2 center, float radius, int y, int& x0, int& x1) const {
-    // The first and last rows also hold whatever lies beyond the grid: they reach out forever.
+double SpatialGrid::RowSlack(Vector2 center, float radius) const {
     // Some slack on every edge, so the rounding of the cell lookups never drops a cell that the
     // circle touches.
-    const double slack =
-        _cell * 1e-3 +
-        (std::abs(center.x) + std::abs(center.y) + std::abs(_origin.x) + std::abs(_origin.y) + radius) * 1e-6;
+    return _cell * 1e-3 +
+           (std::abs(center.x) + std::abs(center.y) + std::abs(_origin.x) + std::abs(_origin.y) + radius) *
+               1e-6;
+}
+
+void SpatialGrid::RowSpan(Vector2 center, float radius, double slack, int y, int& x0, int& x1) const {
+    // The first and last rows also hold whatever lies beyond the grid: they reach out forever.
     double lo = y == 0 ? -INFINITY : _origin.y + static_cast<double>(_cell) * y - slack;
     double hi = y == _ny - 1 ? INFINITY : _origin.y + static_cast<double>(_cell) * (y + 1) + slack;
     double dy = center.y < lo ? lo - center.y : center.y > hi ? center.y - hi : 0.0;

@@ -33,9 +33,15 @@ public:
         int x0, y0, x1, y1;
         CellRange(area, x0, y0, x1, y1);
         if (x0 > x1 || y0 > y1) return;
+        // Small circles cover their few cells nearly whole: not worth narrowing.
+        if (x1 - x0 < 3 || y1 - y0 < 3) {
+            for (int y = y0; y <= y1; ++y) VisitRow(y, x0, x1, visit);
+            return;
+        }
+        const double slack = RowSlack(center, radius);
         for (int y = y0; y <= y1; ++y) {
             int rx0 = x0, rx1 = x1;
-            RowSpan(center, radius, y, rx0, rx1);
+            RowSpan(center, radius, slack, y, rx0, rx1);
             VisitRow(y, rx0, rx1, visit);
         }
     }
@@ -48,8 +54,9 @@ public:
 
 private:
     void CellRange(const Bounds2D& b, int& x0, int& y0, int& x1, int& y1) const;
-    // Narrows [x0, x1] to the cells of row y that the circle may touch.
-    void RowSpan(Vector2 center, float radius, int y, int& x0, int& x1) const;
+    // Narrows [x0, x1] to the cells of row y that the circle may touch, widened by slack.
+    void RowSpan(Vector2 center, float radius, double slack, int y, int& x0, int& x1) const;
+    double RowSlack(Vector2 center, float radius) const;
     void NextStamp() {
         ++_stamp;
         if (_stamp == 0) {  // wrapped: clear the marks
