@@ -85,10 +85,16 @@ void Canvas::PlaceOnScreen() {
     _scale = scaler && scaler->Enabled() ? scaler->ComputeScale(sw, sh) : 1.0f;
     auto* rt = GetSceneObject()->GetComponent<RectTransform>();
     if (!rt) return;
+    Transform& t = GetTransform();
+    // A canvas at the root already where it belongs: the setters below would change nothing.
+    const Vector2 centre{0.5f, 0.5f}, size{sw / _scale, sh / _scale};
+    if (!t.Parent() && t.localRotationZ == 0 && t.localScale == Vector3{_scale, _scale, 1} &&
+        t.localPosition == Vector3{sw / 2, sh / 2, 0} && rt->AnchorMin() == centre &&
+        rt->AnchorMax() == centre && rt->Pivot() == centre && rt->SizeDelta() == size)
+        return;
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({sw / _scale, sh / _scale});
-    Transform& t = GetTransform();
+    rt->SetSizeDelta(size);
     t.localRotationZ = 0;
     Transform* parent = t.Parent();
     Vector3 ps = parent ? parent->LossyScale() : Vector3{1, 1, 1};
@@ -100,19 +106,28 @@ void Canvas::PlaceOnScreen() {
 std::vector<Canvas*> Canvas::LayersInDrawOrder(Runtime& runtime) {
     auto& list = R().canvases;
     std::erase_if(list, [](const Ref<Canvas>& r) { return !r; });
-    std::vector<Canvas*> out;
+    // The keys once per canvas, not once per comparison.
+    struct Keyed {
+        int layer, order;
+        Canvas* canvas;
+    };
+    static std::vector<Keyed> keyed;
+    keyed.clear();
     for (auto& r : list) {
         Canvas* c = r.Get();
         if (c->GetSceneObject()->GetRuntime() != &runtime) continue;
         if (!c->IsActiveAndEnabled() || c->IsDestroyRequested()) continue;
-        if (c->IsLayer()) out.push_back(c);
+        if (c->IsLayer())
+            keyed.push_back(
+                {RendererComponent::SortingLayerIndex(c->sortingLayerName), c->EffectiveSortingOrder(), c});
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-        int la = RendererComponent::SortingLayerIndex(a->sortingLayerName);
-        int lb = RendererComponent::SortingLayerIndex(b->sortingLayerName);
-        if (la != lb) return la < lb;
-        return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.order < b.order;
     });
+    std::vector<Canvas*> out;
+    out.reserve(keyed.size());
+    for (const Keyed& k : keyed) out.push_back(k.canvas);
     return out;
 }
 

@@ -51,6 +51,19 @@ void CanvasWalker::Apply(SceneObject* o, UiWalkState& s) {
     for (auto& comp : o->Components()) ApplyOne(comp.get(), s);
 }
 
+void CanvasWalker::ApplyChain(SceneObject* top, UiWalkState& s) {
+    if (!top) return;
+    ApplyChain(top->Parent(), s);
+    Apply(top, s);
+}
+
+SceneObject* CanvasWalker::FirstUncounted(SceneObject* start) {
+    SceneObject* topWatched = nullptr;
+    for (SceneObject* o = start; o; o = o->Parent())
+        if (o->Hooks() & kHookTreeWatch) topWatched = o;
+    return topWatched ? topWatched->Parent() : start;
+}
+
 UiWalkState CanvasWalker::StateOf(SceneObject* object) {
     std::vector<SceneObject*> chain;
     for (SceneObject* o = object; o; o = o->Parent()) chain.push_back(o);
@@ -92,8 +105,9 @@ void CanvasWalker::Build(Canvas& layer, UiWalkCache& cache) {
     cache.graphics.clear();
     cache.above.clear();
     SceneObject* root = layer.GetSceneObject();
+    cache.aboveUncounted = FirstUncounted(root->Parent());
     std::vector<SceneObject*> chain;
-    for (SceneObject* o = root->Parent(); o; o = o->Parent()) chain.push_back(o);
+    for (SceneObject* o = root->Parent(); o != cache.aboveUncounted; o = o->Parent()) chain.push_back(o);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         for (auto& c : (*it)->Components())
             if (IsShaper(c.get())) cache.above.push_back(c.get());
@@ -127,6 +141,7 @@ Graphic* CanvasWalker::FindTopmost(Canvas& layer, const Test& test) {
     cache.reached.assign(n, 0);
     UiWalkState start;
     if (root->Parent()) {
+        ApplyChain(cache.aboveUncounted, start);
         for (Component* c : cache.above) ApplyOne(c, start);
         start.clipped = false;
     }

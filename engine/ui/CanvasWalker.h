@@ -35,7 +35,8 @@ struct UiWalkCache {
     std::vector<Node> nodes;  // drawing order
     std::vector<Component*> shapers;
     std::vector<Graphic*> graphics;
-    std::vector<Component*> above;  // shapers of the objects above the layer, top first
+    std::vector<Component*> above;  // shapers of the counted objects above the layer, top first
+    SceneObject* aboveUncounted = nullptr;
     uint64_t tree = ~uint64_t{0};
     // Per walk.
     std::vector<UiWalkState> states;
@@ -54,9 +55,13 @@ public:
     static Graphic* FindTopmost(Canvas& layer, const Test& test);
     // The state the groups above an object give it (the object's own group included).
     static UiWalkState StateOf(SceneObject* object);
+    // The first object from start up whose changes Runtime::TreeVersion does not count (no watched
+    // object at or above it), or null: caches of a chain read the objects from there up live.
+    static SceneObject* FirstUncounted(SceneObject* start);
 
 private:
     static void Apply(SceneObject* o, UiWalkState& s);
+    static void ApplyChain(SceneObject* top, UiWalkState& s);
     static bool IsShaper(Component* c);
     static void ApplyOne(Component* c, UiWalkState& s);
     static void Build(Canvas& layer, UiWalkCache& cache);

@@ -1,6 +1,11 @@
 #include "engine/ui/Selectable.h"
 
+#include <optional>
+
+#include "engine/scene/FastCast.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
 
@@ -17,7 +22,32 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-    return _interactable && CanvasWalker::StateOf(GetSceneObject()).interactable;
+    if (!_interactable) return false;
+    // What CanvasWalker::StateOf says of interactable, read bottom-up: the groups up to the
+    // nearest one that ignores its parents.
+    if (_groupsTree != Runtime::TreeVersion()) {
+        _groups.clear();
+        _groupsUncounted = CanvasWalker::FirstUncounted(GetSceneObject());
+        for (SceneObject* o = GetSceneObject(); o != _groupsUncounted; o = o->Parent())
+            for (auto it = o->Components().rbegin(); it != o->Components().rend(); ++it)
+                if (auto* g = FastCast<CanvasGroup>(it->get())) _groups.push_back(g);
+        _groupsTree = Runtime::TreeVersion();
+    }
+    // Bottom-up, a group that is not interactable says no and one that ignores its parents ends
+    // the chain with a yes.
+    auto decide = [](const CanvasGroup* g) -> std::optional<bool> {
+        if (!g->Enabled() || g->IsDestroyRequested()) return std::nullopt;
+        if (!g->interactable) return false;
+        if (g->ignoreParentGroups) return true;
+        return std::nullopt;
+    };
+    for (CanvasGroup* g : _groups)
+        if (auto d = decide(g)) return *d;
+    for (SceneObject* o = _groupsUncounted; o; o = o->Parent())
+        for (auto it = o->Components().rbegin(); it != o->Components().rend(); ++it)
+            if (auto* g = FastCast<CanvasGroup>(it->get()))
+                if (auto d = decide(g)) return *d;
+    return true;
 }
 
 void Selectable::OnEnable() {

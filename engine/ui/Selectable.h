@@ -1,9 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
 
 // The pressable base of buttons, toggles and sliders: interactable state (its own flag and the
@@ -50,6 +53,10 @@ private:
     bool _interactable = true;
     bool _pressed = false;
     bool _hovered = false;
+    // The canvas groups from here up, nearest first, for the tree version they were found in.
+    mutable std::vector<CanvasGroup*> _groups;
+    mutable SceneObject* _groupsUncounted = nullptr;  // read live from here up
+    mutable uint64_t _groupsTree = ~uint64_t{0};
 };
 
 }  // namespace engine

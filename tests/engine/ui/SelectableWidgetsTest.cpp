@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -59,4 +64,45 @@ TEST(Toggle, GroupKeepsExactlyOneOn) {
     EXPECT_EQ(marks[2]->CrossFadeAlpha(), 1);
     input.Tap({340, 140});  // the last one on stays on
     EXPECT_TRUE(t[2]->IsOn());
+}
+
+// The groups above a selectable are looked up once per tree; their fields, enabled flags and
+// groups added anywhere above (a plain object above the canvas included) still count at once.
+TEST(Selectable, InteractableFollowsTheGroupsAboveAfterEveryChange) {
+    test::UiTestWorld w;
+    SceneObject* world = w.runtime.CreateObject("World");
+    SceneObject* canvas = CreateCanvasObject("Canvas", 0, nullptr);
+    canvas->SetParent(world, false);
+    SceneObject* panel = CreateUIObject("Panel", canvas);
+    Image* img = CreateImage("Play", panel, Placement::Corner({0, 0, 100, 100}));
+    auto* button = img->GetSceneObject()->AddComponent<Button>();
+    w.runtime.Step();
+    CanvasGroup* panelGroup = nullptr;
+    CanvasGroup* own = nullptr;
+    CanvasGroup* above = nullptr;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool interactable;
+    } cases[] = {
+        {"no groups", [] {}, true},
+        {"a group on the panel says no",
+         [&] { (panelGroup = panel->AddComponent<CanvasGroup>())->interactable = false; }, false},
+        {"its own group ignores the parents",
+         [&] { (own = button->GetSceneObject()->AddComponent<CanvasGroup>())->ignoreParentGroups = true; },
+         true},
+        {"its own group says no", [&] { own->interactable = false; }, false},
+        {"its own group is switched off", [&] { own->SetEnabled(false); }, false},
+        {"the panel's group says yes", [&] { panelGroup->interactable = true; }, true},
+        {"a group above the canvas says no",
+         [&] { (above = world->AddComponent<CanvasGroup>())->interactable = false; }, false},
+        {"that group is destroyed", [&] { w.runtime.Destroy(above); }, true},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(button->IsInteractable(), c.interactable) << c.name;
+        EXPECT_EQ(CanvasWalker::StateOf(button->GetSceneObject()).interactable, c.interactable) << c.name;
+        w.runtime.Step();
+        EXPECT_EQ(button->IsInteractable(), c.interactable) << c.name << ", a frame later";
+    }
 }
