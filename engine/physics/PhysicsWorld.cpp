@@ -240,7 +240,6 @@ void PhysicsWorld::QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, 
     else
         _grid.ForEachCandidate(area, visit);
     SortHits();
-    out.reserve(_hits.size());
     for (uint32_t i : _hits) out.push_back(_entries[i].collider);
 }
 
