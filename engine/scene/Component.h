@@ -81,7 +81,8 @@ private:
     friend struct RuntimeInternal;
     SceneObject* _object = nullptr;
     Runtime* _runtime = nullptr;
-    size_t _slot = 0;  // index in the runtime's creation-order list
+    size_t _slot = 0;            // index in the runtime's creation-order list
+    size_t _frameSlots[3] = {};  // index in the runtime's list of each per-frame hook it has
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -57,9 +57,18 @@ SceneObject* Runtime::Instantiate(const Template& tmpl, SceneObject* parent) {
     return root;
 }
 
+namespace {
+constexpr uint8_t kFrameHooks[3] = {kHookFixedUpdate, kHookUpdate, kHookLateUpdate};
+}  // namespace
+
 void RuntimeInternal::RegisterComponent(Runtime& rt, Component* c) {
     c->_slot = rt._components.size();
     rt._components.push_back(c);
+    for (int k = 0; k < 3; ++k)
+        if (c->_hooks & kFrameHooks[k]) {
+            c->_frameSlots[k] = rt._frameLists[k].size();
+            rt._frameLists[k].push_back(c);
+        }
     if (c->_object->_activeInHierarchy) WakeAndEnable(rt, c);
 }
 
@@ -67,6 +76,11 @@ void RuntimeInternal::UnregisterComponent(Runtime& rt, Component* c) {
     if (c->_slot < rt._components.size() && rt._components[c->_slot] == c) {
         rt._components[c->_slot] = nullptr;
         ++rt._nullSlots;
+    }
+    for (int k = 0; k < 3; ++k) {
+        auto& list = rt._frameLists[k];
+        if (c->_frameSlots[k] < list.size() && list[c->_frameSlots[k]] == c)
+            list[c->_frameSlots[k]] = nullptr;
     }
 }
 
@@ -243,6 +257,16 @@ void Runtime::Compact() {
     }
     _components.resize(w);
     _nullSlots = 0;
+    for (int k = 0; k < 3; ++k) {
+        auto& list = _frameLists[k];
+        w = 0;
+        for (size_t r = 0; r < list.size(); ++r)
+            if (Component* c = list[r]) {
+                c->_frameSlots[k] = w;
+                list[w++] = c;
+            }
+        list.resize(w);
+    }
 }
 
 // ---- scenes ----------------------------------------------------------------------------------
@@ -323,26 +347,20 @@ void Runtime::Step() {
     _tasks.DrainReady();
     if (_timeScale > 0) {
         RunSystems(FramePhase::Physics);
-        size_t n = _components.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = _components[i];
-            if (c && (c->_hooks & kHookFixedUpdate) && c->_started && c->_live)
-                Guard([c] { c->FixedUpdate(); });
-        }
+        // Indexed up to the length taken first: components the hooks add are left to later passes.
+        const auto& fixed = _frameLists[0];
+        for (size_t i = 0, n = fixed.size(); i < n; ++i)
+            if (Component* c = fixed[i]; c && c->_started && c->_live) Guard([c] { c->FixedUpdate(); });
     }
     RunStarts();
-    size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && (c->_hooks & kHookUpdate) && c->_started && c->_live) Guard([c] { c->Update(); });
-    }
+    const auto& update = _frameLists[1];
+    for (size_t i = 0, n = update.size(); i < n; ++i)
+        if (Component* c = update[i]; c && c->_started && c->_live) Guard([c] { c->Update(); });
     _tasks.RunFrame(_deltaTime, _unscaledDeltaTime);
     RunSystems(FramePhase::AfterTasks);
-    n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && (c->_hooks & kHookLateUpdate) && c->_started && c->_live) Guard([c] { c->LateUpdate(); });
-    }
+    const auto& late = _frameLists[2];
+    for (size_t i = 0, n = late.size(); i < n; ++i)
+        if (Component* c = late[i]; c && c->_started && c->_live) Guard([c] { c->LateUpdate(); });
     RunSystems(FramePhase::Late);
     // End of frame.
     _tasks.RunEndOfFrame();
@@ -390,6 +408,7 @@ void Runtime::Teardown() {
     }
     _tasks.Shutdown();
     _components.clear();
+    for (auto& list : _frameLists) list.clear();
     _pendingStart.clear();
     _systems.clear();
     _inTeardown = false;

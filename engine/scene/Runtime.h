@@ -128,6 +128,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Component*> _components;  // creation order; null where destroyed
     size_t _nullSlots = 0;
+    // The components with a FixedUpdate, an Update and a LateUpdate, each in creation order, so
+    // the frame does not step over the many without; null where destroyed, compacted with the rest.
+    std::vector<Component*> _frameLists[3];
     std::vector<Ref<Component>> _pendingStart;
     std::vector<Ref<SceneObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;

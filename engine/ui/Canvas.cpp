@@ -86,21 +86,24 @@ void Canvas::PlaceOnScreen() {
     auto* rt = GetSceneObject()->GetComponent<RectTransform>();
     if (!rt) return;
     Transform& t = GetTransform();
-    // A canvas at the root already where it belongs: the setters below would change nothing.
-    const Vector2 centre{0.5f, 0.5f}, size{sw / _scale, sh / _scale};
-    if (!t.Parent() && t.localRotationZ == 0 && t.localScale == Vector3{_scale, _scale, 1} &&
-        t.localPosition == Vector3{sw / 2, sh / 2, 0} && rt->AnchorMin() == centre &&
-        rt->AnchorMax() == centre && rt->Pivot() == centre && rt->SizeDelta() == size)
-        return;
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    t.localRotationZ = 0;
     Transform* parent = t.Parent();
     Vector3 ps = parent ? parent->LossyScale() : Vector3{1, 1, 1};
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    t.localScale = {div(_scale, ps.x), div(_scale, ps.y), 1};
-    t.SetPosition({sw / 2, sh / 2, 0});
+    const Vector3 scale{div(_scale, ps.x), div(_scale, ps.y), 1};
+    const Vector3 centreOnScreen{sw / 2, sh / 2, 0};
+    const Vector3 local = parent ? parent->InverseTransformPoint(centreOnScreen) : centreOnScreen;
+    const Vector2 centre{0.5f, 0.5f}, size{sw / _scale, sh / _scale};
+    // Already where it belongs: the setters below would change nothing.
+    if (t.localRotationZ == 0 && t.localScale == scale && t.localPosition == local &&
+        rt->AnchorMin() == centre && rt->AnchorMax() == centre && rt->Pivot() == centre &&
+        rt->SizeDelta() == size)
+        return;
+    rt->SetAnchors(centre, centre);
+    rt->SetPivot(centre);
+    rt->SetSizeDelta(size);
+    t.localRotationZ = 0;
+    t.localScale = scale;
+    t.localPosition = local;  // SetPosition's answer
 }
 
 std::vector<Canvas*> Canvas::LayersInDrawOrder(Runtime& runtime) {

@@ -84,6 +84,41 @@ TEST_F(RuntimeTest, AnInheritedUpdateRunsAndComponentsWithoutOneAreSkippedInOrde
     EXPECT_EQ(events, (std::vector<std::string>{"a:Update", "b:Update", "c:Update"}));
 }
 
+// Takes another object away at once from its Update, and adds a new probe.
+class Remover : public Component {
+public:
+    SceneObject* victim = nullptr;
+    void Update() override {
+        if (!victim) return;
+        GetSceneObject()->GetRuntime()->DestroyImmediate(victim);
+        victim = nullptr;
+        GetSceneObject()->GetRuntime()->CreateObject("late")->AddComponent<Probe>("late");
+    }
+};
+
+TEST_F(RuntimeTest, UpdatesKeepCreationOrderWhileComponentsComeAndGo) {
+    Runtime rt;
+    rt.CreateObject("a")->AddComponent<Probe>("a");
+    SceneObject* b = rt.CreateObject("b");
+    b->AddComponent<Probe>("b");
+    auto* remover = rt.CreateObject("r")->AddComponent<Remover>();
+    SceneObject* c = rt.CreateObject("c");
+    c->AddComponent<Probe>("c");
+    rt.CreateObject("d")->AddComponent<Probe>("d");
+    rt.Step();
+    rt.Destroy(b);
+    rt.Step();  // b's last Update, then it goes and the lists close up
+    events.clear();
+    remover->victim = c;
+    rt.Step();
+    // c goes before its turn; the late one starts with the next frame.
+    EXPECT_EQ(events, (std::vector<std::string>{"a:Update", "c:OnDisable", "c:OnDestroy", "late:Awake",
+                                                "late:OnEnable", "d:Update"}));
+    events.clear();
+    rt.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"late:Start", "a:Update", "d:Update", "late:Update"}));
+}
+
 TEST_F(RuntimeTest, InactiveObjectsSleepUntilActivated) {
     Runtime rt;
     auto* parent = rt.CreateObject("parent");
