@@ -189,13 +189,25 @@ void BM_BattleStep(benchmark::State& state) {
     Field field(units * 3 / 5, units * 2 / 5);
     long long before = g_allocations.load();
     int64_t steps = 0;
+    // The shooters fire in volleys, so the arrows in flight are counted every half second of the
+    // fight, off the clock and off the allocation count, and averaged.
+    long long sampling = 0;
+    double inFlight = 0;
+    int samples = 0;
     for (auto _ : state) {
         field.rt.Step();
-        ++steps;
+        if (++steps % 30 == 0) {
+            state.PauseTiming();
+            long long at = g_allocations.load();
+            inFlight += field.Projectiles();
+            ++samples;
+            sampling += g_allocations.load() - at;
+            state.ResumeTiming();
+        }
     }
-    long long allocations = g_allocations.load() - before;
+    long long allocations = g_allocations.load() - before - sampling;
     state.counters["allocs/step"] = static_cast<double>(allocations) / static_cast<double>(steps);
-    state.counters["projectiles"] = field.Projectiles();
+    state.counters["projectiles"] = samples ? inFlight / samples : field.Projectiles();
     state.counters["fighting"] = field.Fighting();
     state.counters["contacts"] = static_cast<double>(engine::PhysicsWorld::For(field.rt).ContactCount());
     state.counters["units"] = units;
