@@ -240,6 +240,8 @@ void PhysicsWorld::QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, 
     else
         _grid.ForEachCandidate(area, visit);
     SortHits();
+    // A fresh list takes one allocation; a caller's reused list grows as it would by itself.
+    if (out.capacity() == 0) out.reserve(_hits.size());
     for (uint32_t i : _hits) out.push_back(_entries[i].collider);
 }
 
