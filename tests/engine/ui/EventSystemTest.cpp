@@ -244,3 +244,22 @@ TEST(EventSystem, AButtonMovingUnderAStillPointerGetsItsHover) {
     input.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"Unit:enter", "Unit:exit", "Unit:enter", "Unit:exit"}));
 }
+
+// Objects above a canvas that carry no rectangle change unseen by the tree's count: their groups
+// are read at every hit test.
+TEST(EventSystem, AGroupAboveTheCanvasCountsAtOnce) {
+    test::UiTestWorld w;
+    SceneObject* holder = w.runtime.CreateObject("Holder");
+    SceneObject* canvas = CreateCanvasObject("Canvas");
+    canvas->SetParent(holder, false);
+    CreateImage("Panel", canvas, Placement::Corner({0, 0, 200, 200}));
+    w.runtime.Step();
+    EXPECT_EQ(TopName({100, 100}), "Panel");
+
+    auto* group = holder->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(TopName({100, 100}), "");
+    EXPECT_TRUE(EventSystem::Current()->RaycastAll({100, 100}).empty());
+    group->SetEnabled(false);
+    EXPECT_EQ(TopName({100, 100}), "Panel");
+}
