@@ -6,8 +6,10 @@
 namespace engine {
 
 namespace {
-int CellOf(float v, float origin, float cell, int n) {
-    float f = std::floor((v - origin) / cell);
+// The same mapping for every item and query, so it needs only to be monotonic: a product by the
+// inverse cell size does, at a quarter of a division's cost.
+int CellOf(float v, float origin, float inverseCell, int n) {
+    float f = std::floor((v - origin) * inverseCell);
     if (!(f >= 0)) return 0;  // also NaN
     if (f >= static_cast<float>(n - 1)) return n - 1;
     return static_cast<int>(f);
@@ -22,10 +24,10 @@ void SpatialGrid::CellRange(const Bounds2D& b, int& x0, int& y0, int& x1, int& y
         x1 = y1 = 0;
         return;
     }
-    x0 = CellOf(b.min.x, _origin.x, _cell, _nx);
-    x1 = CellOf(b.max.x, _origin.x, _cell, _nx);
-    y0 = CellOf(b.min.y, _origin.y, _cell, _ny);
-    y1 = CellOf(b.max.y, _origin.y, _cell, _ny);
+    x0 = CellOf(b.min.x, _origin.x, _inverseCell, _nx);
+    x1 = CellOf(b.max.x, _origin.x, _inverseCell, _nx);
+    y0 = CellOf(b.min.y, _origin.y, _inverseCell, _ny);
+    y1 = CellOf(b.max.y, _origin.y, _inverseCell, _ny);
 }
 
 double SpatialGrid::RowSlack(Vector2 center, float radius) const {
@@ -44,8 +46,8 @@ void SpatialGrid::RowSpan(Vector2 center, float radius, double slack, int y, int
     double r = radius;
     if (dy >= r) return;  // touching at most: keep the full span, the exact tests decide
     double half = std::sqrt(r * r - dy * dy) + slack;
-    int a = CellOf(static_cast<float>(center.x - half), _origin.x, _cell, _nx);
-    int b = CellOf(static_cast<float>(center.x + half), _origin.x, _cell, _nx);
+    int a = CellOf(static_cast<float>(center.x - half), _origin.x, _inverseCell, _nx);
+    int b = CellOf(static_cast<float>(center.x + half), _origin.x, _inverseCell, _nx);
     x0 = std::max(x0, a);
     x1 = std::min(x1, b);
 }
@@ -73,6 +75,7 @@ void SpatialGrid::Build(const std::vector<Bounds2D>& items, float cellSize) {
     double cells = (std::floor(spanX / _cell) + 1) * (std::floor(spanY / _cell) + 1);
     if (cells > static_cast<double>(MaxCells))
         _cell = static_cast<float>(_cell * std::sqrt(cells / MaxCells) * 1.01);
+    _inverseCell = 1.0f / _cell;
     _origin = all.min;
     _nx = static_cast<int>(std::floor(spanX / _cell)) + 1;
     _ny = static_cast<int>(std::floor(spanY / _cell)) + 1;

@@ -80,6 +80,7 @@ private:
 
     Vector2 _origin;
     float _cell = 1;
+    float _inverseCell = 1;
     int _nx = 0, _ny = 0;
     std::vector<uint32_t> _cellStart;  // size cells + 1
     std::vector<uint32_t> _cellItems;
