@@ -16,23 +16,15 @@ public:
     // Calls visit(index) once per item whose cells meet the area.
     template <class F>
     void ForEachCandidate(const Bounds2D& area, F&& visit) {
-        NextStamp();
-        for (uint32_t i : _oversize) visit(i);
-        if (_nx == 0) return;
         int x0, y0, x1, y1;
-        CellRange(area, x0, y0, x1, y1);
-        if (x0 > x1 || y0 > y1) return;
+        if (!BeginVisit(area, visit, x0, y0, x1, y1)) return;
         for (int y = y0; y <= y1; ++y) VisitRow(y, x0, x1, visit);
     }
     // The same for a circle: rows skip the cells the circle cannot reach. area is its bounds.
     template <class F>
     void ForEachCandidateInCircle(Vector2 center, float radius, const Bounds2D& area, F&& visit) {
-        NextStamp();
-        for (uint32_t i : _oversize) visit(i);
-        if (_nx == 0) return;
         int x0, y0, x1, y1;
-        CellRange(area, x0, y0, x1, y1);
-        if (x0 > x1 || y0 > y1) return;
+        if (!BeginVisit(area, visit, x0, y0, x1, y1)) return;
         // Small circles cover their few cells nearly whole: not worth narrowing.
         if (x1 - x0 < 3 || y1 - y0 < 3) {
             for (int y = y0; y <= y1; ++y) VisitRow(y, x0, x1, visit);
@@ -63,6 +55,15 @@ private:
             std::fill(_marks.begin(), _marks.end(), 0u);
             _stamp = 1;
         }
+    }
+    // A new visit: the oversize items, then the area's cell range; false when no cell is left.
+    template <class F>
+    bool BeginVisit(const Bounds2D& area, F& visit, int& x0, int& y0, int& x1, int& y1) {
+        NextStamp();
+        for (uint32_t i : _oversize) visit(i);
+        if (_nx == 0) return false;
+        CellRange(area, x0, y0, x1, y1);
+        return x0 <= x1 && y0 <= y1;
     }
     template <class F>
     void VisitRow(int y, int x0, int x1, F& visit) {
