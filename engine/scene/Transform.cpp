@@ -17,11 +17,6 @@ Vector3 Rotate(Vector3 v, float degrees) {
 constexpr int kChainCap = 32;
 }  // namespace
 
-Transform* Transform::Parent() const {
-    SceneObject* p = _owner->Parent();
-    return p ? &p->GetTransform() : nullptr;
-}
-
 // The walks below are loops rather than recursion, doing the same float operations in the same
 // order, so world values come out bit for bit as before, only cheaper.
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -12,7 +12,7 @@ public:
     explicit Transform(SceneObject* owner) : _owner(owner) {}
 
     SceneObject* Owner() const { return _owner; }
-    Transform* Parent() const;
+    Transform* Parent() const { return _parent; }
 
     Vector3 localPosition{};
     float localRotationZ = 0;  // degrees
@@ -32,7 +32,10 @@ private:
     // Undoes this transform's own part: parent space to local space.
     Vector3 InverseStep(Vector3 inParent) const;
 
+    friend class SceneObject;
     SceneObject* _owner;
+    // The parent object's transform, kept by SceneObject: world walks read only transforms.
+    Transform* _parent = nullptr;
 };
 
 }  // namespace engine
