@@ -172,8 +172,10 @@ bool SkeletonAnimation::Play(int track, const std::shared_ptr<TrackEntry>& entry
         if (entry->_completed == 0 && to + kEps >= d) return Complete(track, entry);
         return true;
     }
-    long first = from < 0 ? 0 : static_cast<long>(std::floor((from + kEps) / d));
-    long last = static_cast<long>(std::floor((to + kEps) / d));
+    // Both quotients are at least 0 here (to + kEps < 0 returned above), where truncation is the
+    // floor: the same passes without a call into the maths library every frame.
+    long first = from < 0 ? 0 : static_cast<long>((from + kEps) / d);
+    long last = static_cast<long>((to + kEps) / d);
     for (long k = first; k <= last; ++k) {
         double base = static_cast<double>(k) * d;
         for (const auto& ev : clip->events)

@@ -61,7 +61,7 @@ void ColliderPointer::Update(PhysicsWorld& world) {
         Vector2 screen = Input::MousePosition();
         Vector2 p = cam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
         float bestZ = 0;
-        for (Collider* c : world.OverlapPoint(p, LayerMask(~LayerMask::Of(2).value))) {
+        for (Collider* c : world.OverlapPointAsLastStepLeft(p, LayerMask(~LayerMask::Of(2).value))) {
             float z = c->GetTransform().Position().z;
             if (!hit || z <= bestZ) {
                 hit = c;

@@ -218,6 +218,10 @@ void PhysicsWorld::SyncIfStale() {
     if (_dirty || !_runtime || _syncedFrame != _runtime->FrameCount()) SyncTransforms();
 }
 
+void PhysicsWorld::SyncIfOlderThanLastFrame() {
+    if (_dirty || !_runtime || _syncedFrame < _runtime->FrameCount() - 1) SyncTransforms();
+}
+
 template <class Test>
 std::vector<Collider*> PhysicsWorld::Query(const Bounds2D& area, LayerMask mask, Test&& test) {
     std::vector<Collider*> out;
@@ -228,7 +232,6 @@ std::vector<Collider*> PhysicsWorld::Query(const Bounds2D& area, LayerMask mask,
 template <class Test>
 void PhysicsWorld::QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, std::vector<Collider*>& out,
                              const Shape2D* circle) {
-    SyncIfStale();
     out.clear();
     _hits.clear();
     auto visit = [&](uint32_t i) {
@@ -272,6 +275,7 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, LayerMask mask, s
         out.clear();
         return;
     }
+    SyncIfStale();
     QueryInto(
         probe.Bounds(), mask, [&](const Shape2D& s) { return ShapesOverlap(probe, s); }, out, &probe);
 }
@@ -285,11 +289,19 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vector2 center, float radius,
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, LayerMask mask) {
     Shape2D probe = Shape2D::Box(center, {std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f});
     if (!probe.IsFinite()) return {};
+    SyncIfStale();
     return Query(probe.Bounds(), mask, [&](const Shape2D& s) { return ShapesOverlap(probe, s); });
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapPoint(Vector2 point, LayerMask mask) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return {};
+    SyncIfStale();
+    return Query(Bounds2D{point, point}, mask, [&](const Shape2D& s) { return ShapeContains(s, point); });
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapPointAsLastStepLeft(Vector2 point, LayerMask mask) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return {};
+    SyncIfOlderThanLastFrame();
     return Query(Bounds2D{point, point}, mask, [&](const Shape2D& s) { return ShapeContains(s, point); });
 }
 
@@ -300,7 +312,7 @@ void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, 
     for (uint32_t i = 0; i < _entries.size(); ++i) {
         const Entry& ei = _entries[i];
         if (!ei.dynamic) continue;  // a pair needs a dynamic body; find it from that side
-        _grid.ForEachCandidate(ei.bounds, [&](uint32_t j) {
+        _grid.ForEachCandidateOfItem(i, ei.bounds, [&](uint32_t j) {
             if (j == i) return;
             const Entry& ej = _entries[j];
             if (ej.dynamic && j < i) return;  // found from j's side

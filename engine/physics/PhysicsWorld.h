@@ -24,7 +24,8 @@ class Runtime;
 // bodies move by their velocities, then trigger contacts are found and their enter, stay and
 // exit events delivered. Queries and contacts see colliders where they stood at the last sync:
 // each step, the first query of a frame, any change to the set of live colliders, or an
-// explicit SyncTransforms(). Results and events come in registration order of the colliders.
+// explicit SyncTransforms(). The pointer's hover alone makes do with a sync of the frame before.
+// Results and events come in registration order of the colliders.
 //
 // A collider leaving (disabled, its object deactivated or destroyed, its body no longer
 // simulating or changing type) ends its contacts at once: exit events go out while both sides
@@ -92,6 +93,13 @@ private:
     };
 
     void SyncIfStale();
+    // A sync taken in this frame or the one before will do, unless colliders came or went since.
+    void SyncIfOlderThanLastFrame();
+    // For the pointer's hover: colliders where the last step (or a query of the frame before) left
+    // them. Bodies move a hair per frame, and a full sync per frame for the pointer alone would
+    // nearly double the cost of physics in a battle.
+    friend class ColliderPointer;
+    std::vector<Collider*> OverlapPointAsLastStepLeft(Vector2 point, LayerMask mask);
     void AddBodyOwner(Rigidbody2D* b);
     void RemoveBodyOwner(Rigidbody2D* b);
     Rigidbody2D* BodyOf(const Collider* c) const;

@@ -38,7 +38,7 @@ void Runtime::Guard(F&& f) {
 SceneObject* Runtime::CreateObject(std::string name, SceneObject* parent) {
     auto obj = std::make_unique<SceneObject>(this, std::move(name));
     SceneObject* raw = obj.get();
-    raw->_parent = parent;
+    raw->LinkParent(parent);
     raw->_activeInHierarchy = parent ? parent->_activeInHierarchy : true;
     if (parent)
         parent->_children.push_back(std::move(obj));

@@ -81,7 +81,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
         if (it->get() == this) {
             auto node = std::move(*it);
             list.erase(it);
-            _parent = nullptr;
+            LinkParent(nullptr);
             return node;
         }
     }
@@ -97,7 +97,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     RuntimeInternal::NoteTreeChange(this);
     auto node = DetachFromParent();
     if (!node) return;
-    _parent = parent;
+    LinkParent(parent);
     RuntimeInternal::NoteTreeChange(this);
     if (parent) {
         parent->_children.push_back(std::move(node));

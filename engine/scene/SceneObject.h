@@ -111,6 +111,10 @@ private:
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
     std::unique_ptr<SceneObject> DetachFromParent();
+    void LinkParent(SceneObject* parent) {
+        _parent = parent;
+        _transform._parent = parent ? &parent->_transform : nullptr;
+    }
 
     Runtime* _runtime;
     Transform _transform{this};

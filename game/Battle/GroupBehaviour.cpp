@@ -122,22 +122,24 @@ void GroupBehaviour::Routine() {
                 if (u) u->ResumeAllPatrols();
     }
 
+    // Nothing below moves anyone, so the leader's and the target's places are read once: each
+    // read walks the parents.
     RoleBehaviour* leader = Leader.Get();
-    if (shared && (shared->IsDead() || !leader ||
-                   Vector2::Distance(PositionOf(leader), PositionOf(shared)) > LEADER_RANGE)) {
+    const Vector2 leaderPos = leader ? PositionOf(leader) : Vector2{};
+    const Vector2 sharedPos = shared ? PositionOf(shared) : Vector2{};
+    if (shared && (shared->IsDead() || !leader || Vector2::Distance(leaderPos, sharedPos) > LEADER_RANGE)) {
         CurrentSharedTarget.Reset();
         shared = nullptr;
     }
 
     if (leader && !leader->IsDead()) {
-        _lastLeaderPosition = PositionOf(leader);
+        _lastLeaderPosition = leaderPos;
         if (auto* body = leader->Rigidbody()) {
             if (shared) {
                 if (leader->IsAttacking())
                     body->SetVelocity({});
                 else
-                    body->SetVelocity(GroupMath::Direction(PositionOf(shared) - PositionOf(leader)) *
-                                      leader->GetSpeed());
+                    body->SetVelocity(GroupMath::Direction(sharedPos - leaderPos) * leader->GetSpeed());
             } else if (!leader->patrol || !leader->patrol->CurrentPatrolSpot()) {
                 // nothing walks it back: without this it would keep the chase's velocity
                 body->SetVelocity({});
@@ -153,7 +155,7 @@ void GroupBehaviour::Routine() {
             if (body->IsDynamic()) body->SetVelocity({});
             continue;
         }
-        MoveTowardsTarget(u, PositionOf(shared), body);
+        MoveTowardsTarget(u, sharedPos, body, leader, leaderPos);
     }
 }
 
@@ -197,8 +199,13 @@ void GroupBehaviour::Detect() {
 
 void GroupBehaviour::MoveTowardsTarget(RoleBehaviour* unit, Vector2 targetPos, engine::Rigidbody2D* rb) {
     RoleBehaviour* leader = Leader.Get();
+    MoveTowardsTarget(unit, targetPos, rb, leader, leader ? PositionOf(leader) : Vector2{});
+}
+
+void GroupBehaviour::MoveTowardsTarget(RoleBehaviour* unit, Vector2 targetPos, engine::Rigidbody2D* rb,
+                                       RoleBehaviour* leader, Vector2 leaderPos) {
     Vector2 u = PositionOf(unit);
-    Vector2 l = leader ? PositionOf(leader) : u;
+    Vector2 l = leader ? leaderPos : u;
     if (Vector2::Distance(u, l) > LEADER_RANGE) {
         if (unit->IsAttacking() && unit->Target() != CurrentSharedTarget.Get()) unit->ResetTarget();
         rb->SetVelocity(GroupMath::Direction(l - u) * unit->GetSpeed());
@@ -210,12 +217,13 @@ void GroupBehaviour::MoveTowardsTarget(RoleBehaviour* unit, Vector2 targetPos, e
     }
     Vector2 d = GroupMath::Direction(targetPos - u);
     float s = unit->GetSpeed();
-    Vector2 f = CalculateAvoidanceForce(unit, u, l, d);
+    Vector2 f = CalculateAvoidanceForce(unit, u, l, d, s);
     rb->SetVelocity(GroupMath::BlendVelocity(d, s, f));
 }
 
 Vector2 GroupBehaviour::CalculateAvoidanceForce(RoleBehaviour* unit, Vector2 unitPosition,
-                                                Vector2 leaderPosition, Vector2 directionToTarget) {
+                                                Vector2 leaderPosition, Vector2 directionToTarget,
+                                                float speed) {
     static const engine::LayerMask roles = engine::LayerMask::GetMask({"Role"});
     engine::Physics2D::OverlapCircleNonAlloc(unitPosition, 1, roles, _query);
     _neighbours.clear();
@@ -226,8 +234,8 @@ Vector2 GroupBehaviour::CalculateAvoidanceForce(RoleBehaviour* unit, Vector2 uni
         if (o == unit->GetSceneObject() || !o->GetComponent<RoleBehaviour>()) continue;
         _neighbours.push_back(o->GetTransform().Position().xy());
     }
-    return GroupMath::AvoidanceForce(unitPosition, leaderPosition, directionToTarget, unit->GetSpeed(),
-                                     LEADER_RANGE, _neighbours.data(), static_cast<int>(_neighbours.size()));
+    return GroupMath::AvoidanceForce(unitPosition, leaderPosition, directionToTarget, speed, LEADER_RANGE,
+                                     _neighbours.data(), static_cast<int>(_neighbours.size()));
 }
 
 }  // namespace JQ

@@ -63,9 +63,12 @@ public:
 private:
     void UpdateLeader();
     void Detect();
+    // The routine's own entry: it has read the leader's place already.
+    void MoveTowardsTarget(RoleBehaviour* unit, engine::Vector2 targetPos, engine::Rigidbody2D* rb,
+                           RoleBehaviour* leader, engine::Vector2 leaderPos);
     engine::Vector2 CalculateAvoidanceForce(RoleBehaviour* unit, engine::Vector2 unitPosition,
-                                            engine::Vector2 leaderPosition,
-                                            engine::Vector2 directionToTarget);
+                                            engine::Vector2 leaderPosition, engine::Vector2 directionToTarget,
+                                            float speed);
 
     bool _running = false;
     engine::Vector2 _lastLeaderPosition{};

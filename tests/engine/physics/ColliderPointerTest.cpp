@@ -66,4 +66,44 @@ TEST(ColliderPointerTest, HoverPressDragAndReleaseReachTheColliderUnderThePointe
     Input::Reset();
 }
 
+// The hover reads the colliders as the last step left them: a collider that moves under the pointer
+// is seen a frame late at most, paused or not; one that comes or goes is seen at once.
+TEST(ColliderPointerTest, HoverSeesMovesWithinAFrameAndNewCollidersAtOnce) {
+    for (float timeScale : {1.0f, 0.0f}) {
+        SCOPED_TRACE(timeScale);
+        Input::Reset();
+        Camera::Reset();
+        Runtime rt;
+        auto* camObj = rt.CreateObject("Main Camera");
+        camObj->tag = "MainCamera";
+        camObj->GetTransform().localPosition = {0, 0, -10};
+        auto* cam = camObj->AddComponent<Camera>();
+        std::vector<std::string> log;
+        auto make = [&](const char* name, Vector3 at) {
+            auto* o = rt.CreateObject(name);
+            o->GetTransform().localPosition = at;
+            o->AddComponent<MouseProbe>()->log = &log;
+            o->AddComponent<CircleCollider2D>();
+            return o;
+        };
+        SceneObject* mover = make("mover", {5, 0, 0});
+        Vector3 s = cam->WorldToScreenPoint({0, 0, 0});
+        ScriptedInput input(rt);
+        rt.SetTimeScale(timeScale);
+        input.MoveTo({s.x, s.y});
+        input.Step();
+        input.Step();
+        EXPECT_TRUE(log.empty());
+        mover->GetTransform().localPosition = {0, 0, 0};
+        input.Step();
+        input.Step();
+        EXPECT_EQ(log, (std::vector<std::string>{"mover:Enter"}));
+        log.clear();
+        make("newcomer", {0, 0, -1});  // nearer the camera
+        input.Step();
+        EXPECT_EQ(log, (std::vector<std::string>{"mover:Exit", "newcomer:Enter"}));
+        Input::Reset();
+    }
+}
+
 }  // namespace
