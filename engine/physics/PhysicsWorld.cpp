@@ -312,7 +312,7 @@ void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, 
     for (uint32_t i = 0; i < _entries.size(); ++i) {
         const Entry& ei = _entries[i];
         if (!ei.dynamic) continue;  // a pair needs a dynamic body; find it from that side
-        _grid.ForEachCandidate(ei.bounds, [&](uint32_t j) {
+        _grid.ForEachCandidateOfItem(i, ei.bounds, [&](uint32_t j) {
             if (j == i) return;
             const Entry& ej = _entries[j];
             if (ej.dynamic && j < i) return;  // found from j's side

@@ -20,6 +20,18 @@ public:
         if (!BeginVisit(area, visit, x0, y0, x1, y1)) return;
         for (int y = y0; y <= y1; ++y) VisitRow(y, x0, x1, visit);
     }
+    // The same for the area of item i of the last Build, whose cells are known already.
+    template <class F>
+    void ForEachCandidateOfItem(uint32_t i, const Bounds2D& area, F&& visit) {
+        const int* r = &_range[static_cast<size_t>(i) * 4];
+        if (r[0] > r[2]) {  // kept apart, or off the grid: look its area up
+            ForEachCandidate(area, visit);
+            return;
+        }
+        NextStamp();
+        for (uint32_t k : _oversize) visit(k);
+        for (int y = r[1]; y <= r[3]; ++y) VisitRow(y, r[0], r[2], visit);
+    }
     // The same for a circle: rows skip the cells the circle cannot reach. area is its bounds.
     template <class F>
     void ForEachCandidateInCircle(Vector2 center, float radius, const Bounds2D& area, F&& visit) {
@@ -88,7 +100,7 @@ private:
     std::vector<uint32_t> _oversize;
     std::vector<uint32_t> _marks;
     uint32_t _stamp = 0;
-    std::vector<int> _range;  // Build's scratch, kept so a rebuild allocates nothing
+    std::vector<int> _range;  // each item's cells (x0, y0, x1, y1), empty when kept apart
     std::vector<uint32_t> _fill;
 };
 

@@ -44,6 +44,32 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return v;
 }
 
+void Transform::TransformPointAndScale(Vector3 local, Vector3& world, Vector3& lossyScale) const {
+    const Transform* chain[kChainCap];
+    int n = 0;
+    for (const Transform* t = this; t; t = t->Parent()) {
+        if (n == kChainCap) {
+            world = TransformPoint(local);
+            lossyScale = LossyScale();
+            return;
+        }
+        chain[n++] = t;
+    }
+    Vector3 v = local;
+    for (int k = 0; k < n; ++k) {
+        const Transform* t = chain[k];
+        Vector3 scaled{v.x * t->localScale.x, v.y * t->localScale.y, v.z * t->localScale.z};
+        v = Rotate(scaled, t->localRotationZ) + t->localPosition;
+    }
+    world = v;
+    Vector3 s = chain[n - 1]->localScale;
+    for (int k = n - 2; k >= 0; --k) {
+        const Vector3& l = chain[k]->localScale;
+        s = {s.x * l.x, s.y * l.y, s.z * l.z};
+    }
+    lossyScale = s;
+}
+
 Vector3 Transform::InverseStep(Vector3 inParent) const {
     Vector3 v = Rotate(inParent - localPosition, -localRotationZ);
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };

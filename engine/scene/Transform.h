@@ -27,6 +27,8 @@ public:
     // Maps a point from this transform's local space to world space and back.
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // TransformPoint(local) and LossyScale() from one walk up the hierarchy.
+    void TransformPointAndScale(Vector3 local, Vector3& world, Vector3& lossyScale) const;
 
 private:
     // Undoes this transform's own part: parent space to local space.

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/CanvasWalker.h"
+#include "engine/ui/LayerRaycast.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -43,6 +44,8 @@ public:
 
     // The flat walk of this layer for the hit tests.
     UiWalkCache& WalkCache() { return _walk; }
+    // The last hit test of this layer.
+    LayerRaycastMemo& RaycastMemo() { return _raycastMemo; }
 
 private:
     void PlaceOnScreen();
@@ -62,6 +65,7 @@ private:
     std::vector<LayoutRebuilder::Node> _layout;
     uint64_t _layoutTree = kNever;
     UiWalkCache _walk;
+    LayerRaycastMemo _raycastMemo;
 };
 
 class SceneObject;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -240,6 +242,38 @@ TEST_F(RuntimeTest, WorldValuesHoldThroughAVeryDeepChain) {
     o->GetTransform().SetPosition({3, 4});
     EXPECT_NEAR(o->GetTransform().Position().x, 3, 1e-3);
     EXPECT_NEAR(o->GetTransform().Position().y, 4, 1e-3);
+}
+
+TEST_F(RuntimeTest, OneWalkGivesTheSameWorldPointAndScaleAsTwo) {
+    for (int depth : {1, 5, 40}) {
+        SCOPED_TRACE(depth);
+        Runtime rt;
+        SceneObject* o = nullptr;
+        for (int i = 0; i < depth; ++i) {
+            o = rt.CreateObject(std::to_string(i), o);
+            auto& t = o->GetTransform();
+            t.localPosition = {0.3f * static_cast<float>(i), -1.7f, 0.1f};
+            t.localRotationZ = static_cast<float>(i * 37 % 360);
+            t.localScale = {i % 3 ? 1.1f : 0.7f, i % 2 ? -1.3f : 0.9f, 1};
+        }
+        auto same = [](Vector3 a, Vector3 b) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(a.x), std::bit_cast<uint32_t>(b.x));
+            EXPECT_EQ(std::bit_cast<uint32_t>(a.y), std::bit_cast<uint32_t>(b.y));
+            EXPECT_EQ(std::bit_cast<uint32_t>(a.z), std::bit_cast<uint32_t>(b.z));
+        };
+        Vector3 local{0.25f, -0.5f, 0}, world, scale;
+        o->GetTransform().TransformPointAndScale(local, world, scale);
+        same(world, o->GetTransform().TransformPoint(local));
+        same(scale, o->GetTransform().LossyScale());
+        // Moved under another parent, the walks follow the new one.
+        SceneObject* other = rt.CreateObject("other");
+        other->GetTransform().localPosition = {100, 0, 0};
+        o->SetParent(other, false);
+        EXPECT_EQ(o->GetTransform().Position().x, o->GetTransform().localPosition.x + 100);
+        o->GetTransform().TransformPointAndScale(local, world, scale);
+        same(world, o->GetTransform().TransformPoint(local));
+        same(scale, o->GetTransform().LossyScale());
+    }
 }
 
 }  // namespace
