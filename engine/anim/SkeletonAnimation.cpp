@@ -182,18 +182,39 @@ bool SkeletonAnimation::Play(int track, const std::shared_ptr<TrackEntry>& entry
             if (inWindow(base + ev.time) && !Fire(track, entry, ev)) return false;
         if (inWindow(base + d) && !Complete(track, entry)) return false;
     }
+    // The first moment after `to` of the passes from `last` on. A moment only grows with its pass,
+    // so a later window starting at `to` or after, and ending before it, meets none of them.
+    double until = std::numeric_limits<double>::infinity();
+    auto nextAfter = [&](double offset) {
+        for (long k = last; k <= last + 2; ++k)
+            if (double at = static_cast<double>(k) * d + offset; at > to + kEps) return std::min(until, at);
+        return -std::numeric_limits<double>::infinity();  // an odd moment: no shortcut
+    };
+    for (const auto& ev : clip->events) until = nextAfter(ev.time);
+    until = nextAfter(d);
+    entry->_quietFrom = to;
+    entry->_quietUntil = until;
     return true;
+}
+
+bool SkeletonAnimation::Quiet(const TrackEntry& entry, double from) {
+    // From 0 on, a later start never looks at an earlier pass than `last` of the pass that set it.
+    return entry._loop && from >= 0 && from >= entry._quietFrom &&
+           entry._trackTime + kEps < entry._quietUntil;
 }
 
 void SkeletonAnimation::Advance(float seconds) {
     Ref<SkeletonAnimation> self(this);
     for (size_t i = 0; i < _tracks.size(); ++i) {
         int track = static_cast<int>(i);
+        TrackEntry* current = _tracks[i].current.get();
+        if (!current) continue;
+        double from = current->_begun ? current->_trackTime : std::min(current->_trackTime, 0.0) - 1.0;
+        current->_begun = true;
+        current->_trackTime += static_cast<double>(seconds) * timeScale * current->timeScale;
+        // Most frames of a loop pass no moment and nothing waits to take over: no call to make.
+        if (_tracks[i].queue.empty() && Quiet(*current, from)) continue;
         auto entry = _tracks[i].current;
-        if (!entry) continue;
-        double from = entry->_begun ? entry->_trackTime : std::min(entry->_trackTime, 0.0) - 1.0;
-        entry->_begun = true;
-        entry->_trackTime += static_cast<double>(seconds) * timeScale * entry->timeScale;
         if (!Play(track, entry, from)) {
             if (!self) return;
             continue;

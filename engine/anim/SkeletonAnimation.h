@@ -76,6 +76,8 @@ private:
     // Plays entry from time `from` to its current time; false when the track changed meanwhile
     // or this component died.
     bool Play(int track, const std::shared_ptr<TrackEntry>& entry, double from);
+    // True when playing entry from `from` to its current time would pass no moment of its clip.
+    static bool Quiet(const TrackEntry& entry, double from);
     bool Fire(int track, const std::shared_ptr<TrackEntry>& entry, const SkeletonEventData& ev);
     bool Complete(int track, const std::shared_ptr<TrackEntry>& entry);
 

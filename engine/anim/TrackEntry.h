@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,8 @@ private:
         _delay = 0;
         _begun = false;
         _completed = 0;
+        _quietFrom = kNoQuiet;
+        _quietUntil = 0;
         timeScale = 1;
         _complete.Clear();
         _event.Clear();
@@ -135,6 +138,11 @@ private:
     double _delay = 0;  // queued entries start when the previous entry's time reaches this
     bool _begun = false;
     int _completed = 0;
+    // A looping clip between its moments: from a time of _quietFrom or later, nothing happens
+    // until the time (plus the frame allowance) reaches _quietUntil. NaN until a pass sets it.
+    static constexpr double kNoQuiet = std::numeric_limits<double>::quiet_NaN();
+    double _quietFrom = kNoQuiet;
+    double _quietUntil = 0;
     detail::ListenerList<TrackCompleteHandler> _complete;
     detail::ListenerList<TrackEventHandler> _event;
 };

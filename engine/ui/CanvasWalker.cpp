@@ -130,6 +130,16 @@ void CanvasWalker::Build(Canvas& layer, UiWalkCache& cache) {
     cache.tree = Runtime::TreeVersion();
 }
 
+UiWalkState CanvasWalker::StartOf(Canvas& layer, const UiWalkCache& cache) {
+    UiWalkState start;
+    if (layer.GetSceneObject()->Parent()) {
+        ApplyChain(cache.aboveUncounted, start);
+        for (Component* c : cache.above) ApplyOne(c, start);
+        start.clipped = false;
+    }
+    return start;
+}
+
 Graphic* CanvasWalker::FindTopmost(Canvas& layer, const Test& test) {
     SceneObject* root = layer.GetSceneObject();
     if (!root->ActiveInHierarchy()) return nullptr;
@@ -139,12 +149,7 @@ Graphic* CanvasWalker::FindTopmost(Canvas& layer, const Test& test) {
     const size_t n = cache.nodes.size();
     cache.states.resize(n);
     cache.reached.assign(n, 0);
-    UiWalkState start;
-    if (root->Parent()) {
-        ApplyChain(cache.aboveUncounted, start);
-        for (Component* c : cache.above) ApplyOne(c, start);
-        start.clipped = false;
-    }
+    const UiWalkState start = StartOf(layer, cache);
     for (size_t i = 0; i < n; ++i) {
         const UiWalkCache::Node& node = cache.nodes[i];
         if (node.parent >= 0 && !cache.reached[static_cast<size_t>(node.parent)]) continue;

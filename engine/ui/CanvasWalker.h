@@ -53,6 +53,9 @@ public:
     // layer backwards and stops at it.
     using Test = std::function<bool(Graphic& graphic, const UiWalkState& state)>;
     static Graphic* FindTopmost(Canvas& layer, const Test& test);
+    // The state the objects above the layer give its root, clip left out; the cache must be
+    // current (FindTopmost builds it).
+    static UiWalkState StartOf(Canvas& layer, const UiWalkCache& cache);
     // The state the groups above an object give it (the object's own group included).
     static UiWalkState StateOf(SceneObject* object);
     // The first object from start up whose changes Runtime::TreeVersion does not count (no watched

@@ -11,8 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/ui/LayerRaycast.h"
 
 namespace engine {
 namespace {
@@ -72,27 +71,6 @@ EventSystem* EventSystem::Ensure(Runtime& runtime) {
     return o->AddComponent<EventSystem>();
 }
 
-namespace {
-
-// Every active filter from the graphic's object up to the root must accept the point.
-bool PassesRaycastFilters(const SceneObject* start, Vector2 point) {
-    for (const SceneObject* o = start; o; o = o->Parent())
-        for (auto& c : o->Components())
-            if (auto* f = FastCast<const ICanvasRaycastFilter>(c.get()); f && c->IsActiveAndEnabled())
-                if (!f->IsRaycastLocationValid(point)) return false;
-    return true;
-}
-
-bool Hits(Graphic& g, const UiWalkState& s, Vector2 point) {
-    if (!g.raycastTarget || !s.blocksRaycasts) return false;
-    if (s.clipped && !s.clip.Contains(point)) return false;
-    auto* raycaster = s.canvas ? s.canvas->GetSceneObject()->GetComponent<GraphicRaycaster>() : nullptr;
-    if (!raycaster || !raycaster->Enabled()) return false;
-    return g.Raycast(point) && PassesRaycastFilters(g.GetSceneObject(), point);
-}
-
-}  // namespace
-
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
     std::vector<RaycastResult> hits;
     if (!_runtime) return hits;
@@ -101,7 +79,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
         Canvas* layer = *it;
         std::vector<RaycastResult> inLayer;
         CanvasWalker::Walk(*layer, [&](Graphic& g, const UiWalkState& s) {
-            if (Hits(g, s, point))
+            if (LayerRaycast::Hits(g, s, point))
                 inLayer.push_back({Ref<SceneObject>(g.GetSceneObject()), &g, layer->EffectiveSortingOrder()});
         });
         hits.insert(hits.end(), inLayer.rbegin(), inLayer.rend());
@@ -114,9 +92,7 @@ SceneObject* EventSystem::RaycastTop(Vector2 point) {
     // The first of RaycastAll, without walking what lies under it.
     auto layers = Canvas::LayersInDrawOrder(*_runtime);
     for (auto it = layers.rbegin(); it != layers.rend(); ++it)
-        if (Graphic* g = CanvasWalker::FindTopmost(
-                **it, [&](Graphic& gr, const UiWalkState& s) { return Hits(gr, s, point); }))
-            return g->GetSceneObject();
+        if (Graphic* g = LayerRaycast::Topmost(**it, point)) return g->GetSceneObject();
     return nullptr;
 }
 

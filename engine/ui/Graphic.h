@@ -38,8 +38,9 @@ public:
     virtual void Populate(std::vector<UIVertex>& mesh, GraphicTexture& texture, float canvasScale) = 0;
     // Builds the mesh, lets the mesh effects on the object rewrite it, and adds it to the list.
     void Emit(DrawList& list, const UiWalkState& state);
-    // Whether a screen point (pixels, y up) hits the graphic's rectangle.
-    virtual bool Raycast(Vector2 screenPoint) const;
+    // Whether a screen point (pixels, y up) hits the graphic's rectangle. Not virtual on purpose:
+    // the event system keeps the answer while the rectangles and placements stay the same.
+    bool Raycast(Vector2 screenPoint) const;
 
     // Layout sizes this graphic asks for; -1 when it has no opinion.
     virtual float PreferredWidth() { return -1; }

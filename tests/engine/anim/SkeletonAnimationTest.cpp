@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,37 @@ TEST(SkeletonAnimationTest, LoopingClipCompletesEveryPassAndRepeatsItsEvents) {
     f.Steps(90);
     EXPECT_EQ(f.log, (std::vector<std::string>{"step@15/walk", "done@30/walk", "step@45/walk", "done@60/walk",
                                                "step@75/walk", "done@90/walk"}));
+}
+
+// A loop's moments for any frame length, landing exactly on them or between them, and again after
+// its time is set back or ahead or it stops and starts looping.
+TEST(SkeletonAnimationTest, LoopMomentsHoldForAnyFrameLengthAndAfterItsTimeIsMoved) {
+    for (float frame : {0.125f, 0.25f, 0.5f, 0.75f, 1.5f}) {
+        Fixture f;
+        f.skeleton->SetAnimation(0, "walk", true);
+        for (float t = 0; t < 3.0f; t += frame) f.skeleton->Advance(frame);
+        EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "step@0/walk"), 6) << frame;
+        EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "done@0/walk"), 6) << frame;
+    }
+    Fixture f;
+    auto entry = f.skeleton->SetAnimation(0, "walk", true);
+    for (int i = 0; i < 4; ++i) f.skeleton->Advance(0.125f);  // 0.5 s: a step and a pass
+    f.log.clear();
+    entry->SetTrackTime(0.125f);
+    f.skeleton->Advance(0.25f);  // back before the step: it comes again
+    EXPECT_EQ(f.log, (std::vector<std::string>{"step@0/walk"}));
+    entry->SetTrackTime(2.875f);
+    f.skeleton->Advance(0.25f);  // ahead to just before the end of a pass
+    EXPECT_EQ(f.log.back(), "done@0/walk");
+    entry->SetLoop(false);
+    f.skeleton->Advance(0.25f);  // held at its end: nothing more
+    EXPECT_EQ(f.log.size(), 2u);
+    entry->SetLoop(true);
+    f.skeleton->Advance(0.25f);  // 3.625 s: looping again, past the end of a pass at 3.5
+    EXPECT_EQ(f.log.back(), "done@0/walk");
+    f.skeleton->Advance(0.25f);  // 3.875 s: past the step at 3.75
+    EXPECT_EQ(f.log.back(), "step@0/walk");
+    EXPECT_EQ(f.log.size(), 4u);
 }
 
 TEST(SkeletonAnimationTest, EventAtTimeZeroFiresOnTheFirstStep) {

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIPlacement.h"
@@ -262,4 +263,160 @@ TEST(EventSystem, AGroupAboveTheCanvasCountsAtOnce) {
     EXPECT_TRUE(EventSystem::Current()->RaycastAll({100, 100}).empty());
     group->SetEnabled(false);
     EXPECT_EQ(TopName({100, 100}), "Panel");
+}
+
+namespace {
+
+struct Turnstile : Component, ICanvasRaycastFilter {
+    bool accept = true;
+    bool IsRaycastLocationValid(Vector2) const override { return accept; }
+};
+
+// Three layers under a still pointer at (200, 200): a button in a panel on a canvas held by an
+// object without a rectangle, a cover above that takes no hits, and a backdrop below.
+struct StillPointerScene {
+    SceneObject* holder;
+    SceneObject* low;
+    Image* back;
+    SceneObject* panel;
+    Image* button;
+    SceneObject* high;
+    Image* cover;
+    SceneObject* side;
+    ScriptedInput* input;
+};
+
+StillPointerScene BuildStillPointerScene(Runtime& runtime, ScriptedInput& input) {
+    StillPointerScene s;
+    s.holder = runtime.CreateObject("Holder");
+    s.low = CreateCanvasObject("Low", 0, s.holder);
+    s.back = CreateImage("Back", s.low, Placement::Corner({0, 0, 1334, 750}));
+    s.panel = CreateUIObject("Panel", s.low, Placement::Corner({100, 100, 400, 300}));
+    s.button = CreateImage("Button", s.panel, Placement::Corner({50, 50, 100, 100}));
+    s.high = CreateCanvasObject("High", 5);
+    s.cover = CreateImage("Cover", s.high, Placement::Corner({100, 100, 200, 200}));
+    s.cover->raycastTarget = false;
+    s.side = CreateCanvasObject("Side", -3);
+    CreateImage("SideImage", s.side, Placement::Corner({0, 0, 1334, 750}));
+    s.input = &input;
+    return s;
+}
+
+}  // namespace
+
+// The hover test may reuse the last frame's answer while the pointer stands still; a change of
+// anything the answer rests on must be seen on the very next frame.
+TEST(EventSystem, AStillPointerSeesEveryChangeOnTheNextFrame) {
+    using S = StillPointerScene;
+    struct Case {
+        const char* what;
+        const char* before;
+        const char* after;
+        std::function<void(S&)> change;
+        std::function<void(S&)> setup = {};
+    };
+    auto place = [](SceneObject* o) -> Transform& { return o->GetTransform(); };
+    auto group = [](SceneObject* o) { return o->GetComponent<CanvasGroup>(); };
+    const Case cases[] = {
+        {"a tween moves the button", "Button", "Back",
+         [&](S& s) { place(s.button->GetSceneObject()).localPosition.x += 500; }},
+        {"its parent moves", "Button", "Back", [&](S& s) { place(s.panel).localPosition.x += 500; }},
+        {"its parent turns", "Button", "Back", [&](S& s) { place(s.panel).localRotationZ = 180; }},
+        {"its parent shrinks", "Button", "Back",
+         [&](S& s) {
+             place(s.panel).localScale = {0.1f, 0.1f, 1};
+         }},
+        // About the screen's centre, so the canvas keeps its own placement.
+        {"the holder above the canvas turns", "Button", "SideImage",
+         [&](S& s) { place(s.holder).localRotationZ = 90; },
+         [&](S& s) {
+             place(s.holder).localPosition = {667, 375, 0};
+         }},
+        {"the button's size", "Button", "Back",
+         [](S& s) {
+             s.button->GetRectTransform()->SetSizeDelta({10, 10});
+         }},
+        {"the button's pivot", "Button", "Back",
+         [](S& s) {
+             s.button->GetRectTransform()->SetPivot({1, 1});
+         }},
+        {"the button takes no hits", "Button", "Back", [](S& s) { s.button->raycastTarget = false; }},
+        {"the button's image is off", "Button", "Back", [](S& s) { s.button->SetEnabled(false); }},
+        {"the button is hidden", "Button", "Back",
+         [](S& s) { s.button->GetSceneObject()->SetActive(false); }},
+        {"the backdrop is raised", "Button", "Back",
+         [](S& s) { s.back->GetSceneObject()->SetAsLastSibling(); }},
+        {"the panel's group lets the pointer through", "Button", "Back",
+         [&](S& s) { group(s.panel)->blocksRaycasts = false; },
+         [](S& s) { s.panel->AddComponent<CanvasGroup>(); }},
+        {"the panel's group stops ignoring the holder's", "Button", "SideImage",
+         [&](S& s) { group(s.panel)->ignoreParentGroups = false; },
+         [](S& s) {
+             s.holder->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+             s.panel->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+         }},
+        {"a group comes to the holder", "Button", "SideImage",
+         [](S& s) { s.holder->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+        {"the holder's group lets the pointer through", "Button", "SideImage",
+         [&](S& s) { group(s.holder)->blocksRaycasts = false; },
+         [](S& s) { s.holder->AddComponent<CanvasGroup>(); }},
+        {"the panel's mask moves off the button", "Button", "Back",
+         [&](S& s) {
+             place(s.panel).localPosition.x += 500;
+             place(s.button->GetSceneObject()).localPosition.x -= 500;
+         },
+         [](S& s) { s.panel->AddComponent<RectMask2D>(); }},
+        {"the canvas's raycaster is off", "Button", "SideImage",
+         [](S& s) { s.low->GetComponent<GraphicRaycaster>()->SetEnabled(false); }},
+        {"the cover takes hits", "Button", "Cover", [](S& s) { s.cover->raycastTarget = true; }},
+        {"the backdrop canvas is sorted on top", "Button", "SideImage",
+         [](S& s) { s.side->GetComponent<Canvas>()->sortingOrder = 10; }},
+        {"the backdrop canvas goes to a higher sorting layer", "Button", "SideImage",
+         [](S& s) { s.side->GetComponent<Canvas>()->sortingLayerName = "Top"; },
+         [](S&) {
+             RendererComponent::SetSortingLayers({"Default", "Top"});
+         }},
+        {"a nested canvas stops sorting apart", "Button", "InSub",
+         [](S& s) { s.panel->GetComponentInChildren<Canvas>(true)->overrideSorting = false; },
+         [](S& s) {
+             SceneObject* sub = CreateCanvasObject("Sub", -5, s.panel);
+             Stretch(sub);
+             CreateImage("InSub", sub, Placement::Corner({0, 0, 400, 300}));
+         }},
+        {"the screen grows", "Button", "Back", [](S&) { Screen::SetSize(2668, 1500); }},
+        {"a filter turns the pointer away", "Button", "SideImage",
+         [](S& s) { s.holder->GetComponent<Turnstile>()->accept = false; },
+         [](S& s) { s.holder->AddComponent<Turnstile>(); }},
+        {"a filter lets the pointer reach the button", "Back", "Button",
+         [](S& s) { s.button->GetSceneObject()->GetComponent<Turnstile>()->accept = true; },
+         [](S& s) { s.button->GetSceneObject()->AddComponent<Turnstile>()->accept = false; }},
+        {"a filter comes to the holder", "Button", "SideImage",
+         [](S& s) { s.holder->AddComponent<Turnstile>()->accept = false; }},
+        {"the pointer moves", "Button", "Back",
+         [](S& s) {
+             s.input->MoveTo({700, 600});
+         }},
+    };
+    const Vector2 still{200, 200};
+    for (const Case& c : cases) {
+        test::UiTestWorld w;
+        ScriptedInput input(w.runtime);
+        S s = BuildStillPointerScene(w.runtime, input);
+        if (c.setup) c.setup(s);
+        input.MoveTo(still);
+        input.Step(2);
+        auto hovered = [] {
+            SceneObject* o = EventSystem::Current()->GetPointer(-1)->pointerEnter.Get();
+            return std::string(o ? o->name : "");
+        };
+        EXPECT_EQ(hovered(), c.before) << c.what;
+        c.change(s);
+        input.Step();
+        EXPECT_EQ(hovered(), c.after) << c.what;
+        const Vector2 at = EventSystem::Current()->GetPointer(-1)->position;
+        auto all = EventSystem::Current()->RaycastAll(at);
+        EXPECT_EQ(EventSystem::Current()->RaycastTop(at), all.empty() ? nullptr : all.front().object.Get())
+            << c.what;
+        RendererComponent::SetSortingLayers({"Default"});
+    }
 }
