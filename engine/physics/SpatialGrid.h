@@ -77,15 +77,21 @@ private:
         CellRange(area, x0, y0, x1, y1);
         return x0 <= x1 && y0 <= y1;
     }
+    // Visits never look the grid up themselves, so its arrays are read through locals: the
+    // compiler need not reload them after each visit.
     template <class F>
     void VisitRow(int y, int x0, int x1, F& visit) {
+        const uint32_t* start = _cellStart.data();
+        const uint32_t* items = _cellItems.data();
+        uint32_t* marks = _marks.data();
+        const uint32_t stamp = _stamp;
         size_t row = static_cast<size_t>(y) * static_cast<size_t>(_nx);
         for (size_t cell = row + static_cast<size_t>(x0), end = row + static_cast<size_t>(x1); cell <= end;
              ++cell) {
-            for (uint32_t k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) {
-                uint32_t item = _cellItems[k];
-                if (_marks[item] == _stamp) continue;
-                _marks[item] = _stamp;
+            for (uint32_t k = start[cell], kEnd = start[cell + 1]; k < kEnd; ++k) {
+                uint32_t item = items[k];
+                if (marks[item] == stamp) continue;
+                marks[item] = stamp;
                 visit(item);
             }
         }

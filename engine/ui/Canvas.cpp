@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
@@ -15,9 +16,19 @@
 
 namespace engine {
 namespace {
+// A layer's sort keys: sorting layer, then sorting order; ties keep creation order.
+struct Keyed {
+    int layer, order;
+    Canvas* canvas;
+    bool operator==(const Keyed&) const = default;
+};
+
 struct Registry {
     std::vector<Ref<Canvas>> canvases;
     uint64_t nextSerial = 1;
+    // The keys of the last sort and its answer: the same keys in the same order sort the same.
+    std::vector<Keyed> keyed, lastKeyed;
+    std::vector<Canvas*> lastOrder;
 };
 Registry& R() {
     static Registry r;
@@ -78,9 +89,63 @@ int Canvas::EffectiveSortingOrder() const {
     return c->sortingOrder;
 }
 
+bool Canvas::StillOnScreen() const {
+    const ScreenPlacementMemo& m = _onScreen;
+    if (!m.valid || m.tree != Runtime::TreeVersion()) return false;
+    if (m.width != Screen::Width() || m.height != Screen::Height()) return false;
+    // The tree is the same, so the scaler and the rectangle are the ones found then.
+    if (m.scaler) {
+        const CanvasScaler& c = *m.scaler;
+        if (c.Enabled() != m.scalerOn || static_cast<int>(c.uiScaleMode) != m.scaleMode ||
+            std::memcmp(&c.referenceResolution, &m.reference, sizeof(Vector2)) != 0 ||
+            std::memcmp(&c.matchWidthOrHeight, &m.match, sizeof(float)) != 0 ||
+            std::memcmp(&c.scaleFactor, &m.factor, sizeof(float)) != 0)
+            return false;
+    }
+    if (!LocalPlacement::Of(GetTransform()).Same(m.own)) return false;
+    const RectTransform& r = *m.rect;
+    const Vector2 own[] = {r.AnchorMin(), r.AnchorMax(), r.Pivot(), r.SizeDelta()};
+    const Vector2 left[] = {m.anchorMin, m.anchorMax, m.pivot, m.sizeDelta};
+    if (std::memcmp(own, left, sizeof(own)) != 0) return false;
+    // The objects above may change unseen by the tree's count: their values are read afresh.
+    size_t k = 0;
+    for (const SceneObject* o = GetSceneObject()->Parent(); o; o = o->Parent(), ++k)
+        if (k == m.above.size() || !LocalPlacement::Of(o->GetTransform()).Same(m.above[k])) return false;
+    return k == m.above.size();
+}
+
+void Canvas::RememberScreenPlacement(CanvasScaler* scaler, RectTransform* rect, int width, int height) {
+    ScreenPlacementMemo& m = _onScreen;
+    m.tree = Runtime::TreeVersion();
+    m.width = width;
+    m.height = height;
+    m.scaler = scaler;
+    m.rect = rect;
+    if (scaler) {
+        m.scalerOn = scaler->Enabled();
+        m.scaleMode = static_cast<int>(scaler->uiScaleMode);
+        m.reference = scaler->referenceResolution;
+        m.match = scaler->matchWidthOrHeight;
+        m.factor = scaler->scaleFactor;
+    }
+    m.own = LocalPlacement::Of(GetTransform());
+    m.anchorMin = rect->AnchorMin();
+    m.anchorMax = rect->AnchorMax();
+    m.pivot = rect->Pivot();
+    m.sizeDelta = rect->SizeDelta();
+    m.above.clear();
+    for (const SceneObject* o = GetSceneObject()->Parent(); o; o = o->Parent())
+        m.above.push_back(LocalPlacement::Of(o->GetTransform()));
+    m.valid = true;
+}
+
 void Canvas::PlaceOnScreen() {
     if (!IsRootCanvas()) return;
-    float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
+    // Same screen, scaler and chain above, and the canvas left as it was: the same answer again.
+    if (StillOnScreen()) return;
+    _onScreen.valid = false;
+    const int width = Screen::Width(), height = Screen::Height();
+    float sw = static_cast<float>(width), sh = static_cast<float>(height);
     auto* scaler = GetSceneObject()->GetComponent<CanvasScaler>();
     _scale = scaler && scaler->Enabled() ? scaler->ComputeScale(sw, sh) : 1.0f;
     auto* rt = GetSceneObject()->GetComponent<RectTransform>();
@@ -94,27 +159,24 @@ void Canvas::PlaceOnScreen() {
     const Vector3 local = parent ? parent->InverseTransformPoint(centreOnScreen) : centreOnScreen;
     const Vector2 centre{0.5f, 0.5f}, size{sw / _scale, sh / _scale};
     // Already where it belongs: the setters below would change nothing.
-    if (t.localRotationZ == 0 && t.localScale == scale && t.localPosition == local &&
-        rt->AnchorMin() == centre && rt->AnchorMax() == centre && rt->Pivot() == centre &&
-        rt->SizeDelta() == size)
-        return;
-    rt->SetAnchors(centre, centre);
-    rt->SetPivot(centre);
-    rt->SetSizeDelta(size);
-    t.localRotationZ = 0;
-    t.localScale = scale;
-    t.localPosition = local;  // SetPosition's answer
+    if (!(t.localRotationZ == 0 && t.localScale == scale && t.localPosition == local &&
+          rt->AnchorMin() == centre && rt->AnchorMax() == centre && rt->Pivot() == centre &&
+          rt->SizeDelta() == size)) {
+        rt->SetAnchors(centre, centre);
+        rt->SetPivot(centre);
+        rt->SetSizeDelta(size);
+        t.localRotationZ = 0;
+        t.localScale = scale;
+        t.localPosition = local;  // SetPosition's answer
+    }
+    RememberScreenPlacement(scaler, rt, width, height);
 }
 
 std::vector<Canvas*> Canvas::LayersInDrawOrder(Runtime& runtime) {
     auto& list = R().canvases;
     std::erase_if(list, [](const Ref<Canvas>& r) { return !r; });
     // The keys once per canvas, not once per comparison.
-    struct Keyed {
-        int layer, order;
-        Canvas* canvas;
-    };
-    static std::vector<Keyed> keyed;
+    std::vector<Keyed>& keyed = R().keyed;
     keyed.clear();
     for (auto& r : list) {
         Canvas* c = r.Get();
@@ -124,12 +186,14 @@ std::vector<Canvas*> Canvas::LayersInDrawOrder(Runtime& runtime) {
             keyed.push_back(
                 {RendererComponent::SortingLayerIndex(c->sortingLayerName), c->EffectiveSortingOrder(), c});
     }
+    if (keyed == R().lastKeyed) return R().lastOrder;
+    R().lastKeyed = keyed;
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.order < b.order;
     });
-    std::vector<Canvas*> out;
-    out.reserve(keyed.size());
+    std::vector<Canvas*>& out = R().lastOrder;
+    out.clear();
     for (const Keyed& k : keyed) out.push_back(k.canvas);
     return out;
 }

@@ -6,9 +6,11 @@
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/LayerRaycast.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LocalPlacement.h"
 
 namespace engine {
 
+class CanvasScaler;
 class Runtime;
 class RectTransform;
 
@@ -48,7 +50,25 @@ public:
     LayerRaycastMemo& RaycastMemo() { return _raycastMemo; }
 
 private:
+    // What the last placement on the screen read and left, so the next one can tell that it would
+    // change nothing.
+    struct ScreenPlacementMemo {
+        bool valid = false;
+        uint64_t tree = 0;
+        int width = 0, height = 0;
+        CanvasScaler* scaler = nullptr;
+        RectTransform* rect = nullptr;
+        bool scalerOn = false;
+        int scaleMode = 0;
+        Vector2 reference;
+        float match = 0, factor = 0;
+        std::vector<LocalPlacement> above;  // parent first
+        LocalPlacement own;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+    };
     void PlaceOnScreen();
+    bool StillOnScreen() const;
+    void RememberScreenPlacement(CanvasScaler* scaler, RectTransform* rect, int width, int height);
     // Refreshes the rectangles of the tree unless none of them and nothing in the tree changed
     // since the last refresh.
     void RefreshIfStale();
@@ -66,6 +86,7 @@ private:
     uint64_t _layoutTree = kNever;
     UiWalkCache _walk;
     LayerRaycastMemo _raycastMemo;
+    ScreenPlacementMemo _onScreen;
 };
 
 class SceneObject;

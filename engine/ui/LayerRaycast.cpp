@@ -15,9 +15,6 @@
 namespace engine {
 namespace {
 
-using Placement = LayerRaycastMemo::Placement;
-static_assert(sizeof(Placement) == 7 * sizeof(float), "placements are compared as bytes");
-
 // Every active filter from the graphic's object up to the root must accept the point.
 bool PassesRaycastFilters(const SceneObject* start, Vector2 point, bool* filtered) {
     for (const SceneObject* o = start; o; o = o->Parent())
@@ -27,14 +24,6 @@ bool PassesRaycastFilters(const SceneObject* start, Vector2 point, bool* filtere
                 if (!f->IsRaycastLocationValid(point)) return false;
             }
     return true;
-}
-
-Placement PlacementOf(const Transform& t) {
-    return {t.localPosition, t.localRotationZ, t.localScale};
-}
-
-bool Same(const Placement& a, const Placement& b) {
-    return std::memcmp(&a, &b, sizeof(Placement)) == 0;
 }
 
 // What the walk reads of a component that shapes the state.
@@ -77,22 +66,30 @@ Graphic* LayerRaycast::Topmost(Canvas& layer, Vector2 point) {
 }
 
 bool LayerRaycast::Matches(const LayerRaycastMemo& memo, Canvas& layer, Vector2 point) {
-    if (!memo.valid || std::memcmp(&memo.point, &point, sizeof(Vector2)) != 0) return false;
-    if (memo.tree != Runtime::TreeVersion() || memo.shape != RectTransform::ShapeVersion()) return false;
+    if (!memo.valid || memo.tree != Runtime::TreeVersion()) return false;
+    // With no raycast target reached, no point, rectangle, placement or group makes a hit: only
+    // what decides the targets counts. Layers that take no hits so skip the walk while the
+    // pointer moves.
+    const bool targets = !memo.placements.empty();
+    if (targets && (std::memcmp(&memo.point, &point, sizeof(Vector2)) != 0 ||
+                    memo.shape != RectTransform::ShapeVersion()))
+        return false;
     // The tree is as it was, so the walk cache and its pointers still hold.
     const UiWalkCache& cache = layer.WalkCache();
-    for (size_t i = 0; i < cache.shapers.size(); ++i)
-        if (ShaperBits(cache.shapers[i]) != memo.shapers[i]) return false;
     for (size_t i = 0; i < cache.graphics.size(); ++i)
         if (GraphicBits(cache.graphics[i]) != memo.graphics[i]) return false;
     size_t gate = 0;
     for (const UiWalkCache::Node& n : cache.nodes)
         if (n.gate && GateShuts(n.gate) != (memo.gates[gate++] != 0)) return false;
+    if (!targets) return true;
+    for (size_t i = 0; i < cache.shapers.size(); ++i)
+        if (ShaperBits(cache.shapers[i]) != memo.shapers[i]) return false;
     for (const auto& [t, p] : memo.placements)
-        if (!Same(PlacementOf(*t), p)) return false;
+        if (!LocalPlacement::Of(*t).Same(p)) return false;
     size_t k = 0;
     for (const SceneObject* o = layer.GetSceneObject()->Parent(); o; o = o->Parent(), ++k)
-        if (k == memo.above.size() || !Same(PlacementOf(o->GetTransform()), memo.above[k])) return false;
+        if (k == memo.above.size() || !LocalPlacement::Of(o->GetTransform()).Same(memo.above[k]))
+            return false;
     if (k != memo.above.size()) return false;
     const UiWalkState start = CanvasWalker::StartOf(layer, cache);
     if (start.blocksRaycasts != memo.startBlocks || start.canvas != memo.startCanvas) return false;
@@ -136,11 +133,11 @@ void LayerRaycast::Record(LayerRaycastMemo& memo, Canvas& layer, Vector2 point, 
     for (size_t i = 0; i < n; ++i)
         if (marked[i]) {
             const Transform& t = cache.nodes[i].object->GetTransform();
-            memo.placements.emplace_back(&t, PlacementOf(t));
+            memo.placements.emplace_back(&t, LocalPlacement::Of(t));
         }
     memo.above.clear();
     for (const SceneObject* o = layer.GetSceneObject()->Parent(); o; o = o->Parent())
-        memo.above.push_back(PlacementOf(o->GetTransform()));
+        memo.above.push_back(LocalPlacement::Of(o->GetTransform()));
     memo.valid = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/CanvasWalker.h"
+#include "engine/ui/LocalPlacement.h"
 
 namespace engine {
 
@@ -17,12 +18,6 @@ class Transform;
 // A layer's last hit test with everything its answer rests on, so that a frame where the pointer
 // and all of it stayed the same takes the answer again instead of walking the layer.
 struct LayerRaycastMemo {
-    // A Transform's local values, compared bit for bit.
-    struct Placement {
-        Vector3 position;
-        float rotation;
-        Vector3 scale;
-    };
     bool valid = false;
     Vector2 point;
     uint64_t tree = 0, shape = 0;
@@ -33,9 +28,10 @@ struct LayerRaycastMemo {
     // Per node with a gate: whether it shut its subtree out.
     std::vector<uint8_t> gates;
     // The objects whose placement moves a raycast target or its clip: in the layer, then the chain
-    // above it, bottom first, read afresh each time (objects there may change unseen).
-    std::vector<std::pair<const Transform*, Placement>> placements;
-    std::vector<Placement> above;
+    // above it, bottom first, read afresh each time (objects there may change unseen). No
+    // placements: no raycast target was reached.
+    std::vector<std::pair<const Transform*, LocalPlacement>> placements;
+    std::vector<LocalPlacement> above;
     Graphic* answer = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/UIPlacement.h"
@@ -113,4 +114,96 @@ TEST(CanvasRefresh, ADirectMoveOfTheTransformStaysAsItIsAcrossFrames) {
     p.Rt(p.panel)->SetSizeDelta({600, 200});
     p.Steps(1);
     EXPECT_NEAR(lp.x, moved.x + 100, 1e-4);
+}
+
+namespace {
+
+// A canvas held two plain objects down, placed on the screen by two frames.
+struct HeldCanvas {
+    test::UiTestWorld w;
+    SceneObject* grand = w.runtime.CreateObject("Grand");
+    SceneObject* holder = w.runtime.CreateObject("Holder", grand);
+    SceneObject* canvas = CreateCanvasObject("Canvas", 0, holder);
+    CanvasScaler* Scaler() { return canvas->GetComponent<CanvasScaler>(); }
+    Transform& Place(SceneObject* o) { return o->GetTransform(); }
+};
+
+}  // namespace
+
+// The frames skip placing a canvas on the screen when nothing it reads changed; every change of
+// the screen, the scaler, the objects above it or the canvas itself must be undone or followed by
+// the next frame.
+TEST(CanvasRefresh, ARootCanvasCoversTheScreenAgainAfterEveryChange) {
+    using H = HeldCanvas;
+    struct Case {
+        const char* what;
+        std::function<void(H&)> change;
+        Rect screen;
+        float scale;
+        std::function<void(H&)> setup = {};
+    };
+    const Rect design = Rect::MinMax(0, 0, 1334, 750);
+    const Case cases[] = {
+        {"the screen grows", [](H&) { Screen::SetSize(2668, 1500); }, Rect::MinMax(0, 0, 2668, 1500), 2},
+        {"the screen narrows", [](H&) { Screen::SetSize(667, 750); }, Rect::MinMax(0, 0, 667, 750), 0.5f},
+        {"the scaler follows the height", [](H& h) { h.Scaler()->matchWidthOrHeight = 1; },
+         Rect::MinMax(0, 0, 2668, 750), 1, [](H&) { Screen::SetSize(2668, 750); }},
+        {"the reference resolution halves",
+         [](H& h) {
+             h.Scaler()->referenceResolution = {667, 375};
+         },
+         design, 2},
+        {"the scaler keeps a constant size",
+         [](H& h) {
+             h.Scaler()->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+             h.Scaler()->scaleFactor = 3;
+         },
+         design, 3},
+        {"the constant size changes", [](H& h) { h.Scaler()->scaleFactor = 4; }, design, 4,
+         [](H& h) { h.Scaler()->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize; }},
+        {"the scaler is off", [](H& h) { h.Scaler()->SetEnabled(false); }, Rect::MinMax(0, 0, 2668, 1500), 1,
+         [](H&) { Screen::SetSize(2668, 1500); }},
+        {"a scaler comes to the canvas", [](H& h) { h.canvas->AddComponent<CanvasScaler>(); },
+         Rect::MinMax(0, 0, 2668, 1500), 2,
+         [](H& h) {
+             Screen::SetSize(2668, 1500);
+             h.w.runtime.Destroy(h.Scaler());
+         }},
+        {"the holder moves",
+         [](H& h) {
+             h.Place(h.holder).localPosition = {300, 100, 0};
+         },
+         design, 1},
+        {"the holder grows",
+         [](H& h) {
+             h.Place(h.holder).localScale = {2, 2, 1};
+         },
+         design, 1},
+        {"the object above the holder moves",
+         [](H& h) {
+             h.Place(h.grand).localPosition = {-50, 20, 0};
+         },
+         design, 1},
+        {"a stray write moves the canvas", [](H& h) { h.Place(h.canvas).localPosition.x += 50; }, design, 1},
+        {"a stray write turns the canvas", [](H& h) { h.Place(h.canvas).localRotationZ = 30; }, design, 1},
+        {"the canvas's size is set",
+         [](H& h) {
+             GetRectTransform(h.canvas)->SetSizeDelta({10, 10});
+         },
+         design, 1},
+    };
+    for (const Case& c : cases) {
+        HeldCanvas h;
+        if (c.setup) c.setup(h);
+        h.w.runtime.Step();
+        h.w.runtime.Step();
+        c.change(h);
+        h.w.runtime.Step();
+        const Rect r = ScreenRect(h.canvas);
+        EXPECT_NEAR(r.XMin(), c.screen.XMin(), 1e-3) << c.what;
+        EXPECT_NEAR(r.YMin(), c.screen.YMin(), 1e-3) << c.what;
+        EXPECT_NEAR(r.XMax(), c.screen.XMax(), 1e-3) << c.what;
+        EXPECT_NEAR(r.YMax(), c.screen.YMax(), 1e-3) << c.what;
+        EXPECT_FLOAT_EQ(h.canvas->GetComponent<Canvas>()->ScaleFactor(), c.scale) << c.what;
+    }
 }
