@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/Runtime.h"
 
@@ -17,9 +18,10 @@ RectTransform::ShapeWatch::ShapeWatch(const RectTransform& r)
     : rect(r), anchorMin(r._anchorMin), anchorMax(r._anchorMax), pivot(r._pivot), sizeDelta(r._sizeDelta) {}
 
 RectTransform::ShapeWatch::~ShapeWatch() {
-    if (anchorMin != rect._anchorMin || anchorMax != rect._anchorMax || pivot != rect._pivot ||
-        sizeDelta != rect._sizeDelta)
-        ++g_shapeVersion;
+    // Bit for bit, so that caches keyed on the version see a sign of zero change too.
+    const Vector2 before[] = {anchorMin, anchorMax, pivot, sizeDelta};
+    const Vector2 after[] = {rect._anchorMin, rect._anchorMax, rect._pivot, rect._sizeDelta};
+    if (std::memcmp(before, after, sizeof(before)) != 0) ++g_shapeVersion;
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -153,10 +155,16 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 }
 
 Rect RectTransform::GetRect() const {
+    // The rectangle follows from the shapes up the chain of parents alone: while no shape and no
+    // tree changed it is the one worked out last.
+    if (_rectShape == g_shapeVersion && _rectTree == Runtime::TreeVersion()) return _rect;
     Rect pr = ParentLocalRect();
     float w = pr.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
     float h = pr.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
-    return {-_pivot.x * w, -_pivot.y * h, w, h};
+    _rect = {-_pivot.x * w, -_pivot.y * h, w, h};
+    _rectShape = g_shapeVersion;
+    _rectTree = Runtime::TreeVersion();
+    return _rect;
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

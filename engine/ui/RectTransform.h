@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
@@ -92,6 +93,9 @@ private:
     mutable Vector3 _written{};
     mutable Vector2 _writtenReference{};
     mutable bool _bound = false;
+    // GetRect's last answer, for the shape and tree versions it was worked out in.
+    mutable Rect _rect;
+    mutable uint64_t _rectShape = ~uint64_t{0}, _rectTree = ~uint64_t{0};
 };
 
 // Makes an object with a RectTransform under parent (or at the root).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIPlacement.h"
 #include "tests/engine/ui/UiTestWorld.h"
@@ -178,5 +180,62 @@ TEST(RectTransform, WorldToLocalIsTheInverseOfThePlacementAtAnyDepth) {
         const Vector2 got = GetRectTransform(leaf)->WorldToLocal(p);
         EXPECT_EQ(got.x, expected.x) << p.x << "," << p.y;
         EXPECT_EQ(got.y, expected.y) << p.x << "," << p.y;
+    }
+}
+
+// A rectangle is worked out again only when a shape or the tree changed; a change anywhere up the
+// chain must show at once.
+TEST(RectTransform, TheRectangleFollowsEveryChangeUpTheChainAtOnce) {
+    struct Chain {
+        test::UiTestWorld w;
+        SceneObject* grand = CreateUIObject("Grand");
+        SceneObject* parent = CreateUIObject("Parent", grand);
+        SceneObject* child = CreateUIObject("Child", parent);
+        SceneObject* other = CreateUIObject("Other");
+        Chain() {
+            Place(grand, Placement::At({0, 0}, {400, 200}));
+            Stretch(parent);
+            Place(child, {{0, 0}, {1, 0.5f}, {0, 0}, {0, 0}, {-20, 10}});
+        }
+        RectTransform* Rt(SceneObject* o) { return GetRectTransform(o); }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Chain&)> change;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"its size",
+         [](Chain& c) {
+             c.Rt(c.child)->SetSizeDelta({0, 0});
+         },
+         {0, 0, 400, 100}},
+        {"its pivot",
+         [](Chain& c) {
+             c.Rt(c.child)->SetPivot({1, 1});
+         },
+         {-380, -110, 380, 110}},
+        {"its anchors",
+         [](Chain& c) {
+             c.Rt(c.child)->SetAnchors({0, 0}, {0.5f, 1});
+         },
+         {0, 0, 180, 210}},
+        {"its parent's size",
+         [](Chain& c) {
+             c.Rt(c.parent)->SetSizeDelta({100, 0});
+         },
+         {0, 0, 480, 110}},
+        {"the size two up",
+         [](Chain& c) {
+             c.Rt(c.grand)->SetSizeDelta({800, 400});
+         },
+         {0, 0, 780, 210}},
+        {"another parent", [](Chain& c) { c.child->SetParent(c.other, false); }, {0, 0, 80, 60}},
+    };
+    for (const Case& k : cases) {
+        Chain c;
+        ASSERT_EQ(c.Rt(c.child)->GetRect(), (Rect{0, 0, 380, 110})) << k.what;
+        k.change(c);
+        EXPECT_EQ(c.Rt(c.child)->GetRect(), k.expected) << k.what;
     }
 }
