@@ -103,10 +103,13 @@ bool Canvas::StillOnScreen() const {
             return false;
     }
     if (!LocalPlacement::Of(GetTransform()).Same(m.own)) return false;
-    const RectTransform& r = *m.rect;
-    const Vector2 own[] = {r.AnchorMin(), r.AnchorMax(), r.Pivot(), r.SizeDelta()};
-    const Vector2 left[] = {m.anchorMin, m.anchorMax, m.pivot, m.sizeDelta};
-    if (std::memcmp(own, left, sizeof(own)) != 0) return false;
+    // Its rectangle changes only through setters, which count every change in the shape version.
+    if (m.shape != RectTransform::ShapeVersion()) {
+        const RectTransform& r = *m.rect;
+        const Vector2 own[] = {r.AnchorMin(), r.AnchorMax(), r.Pivot(), r.SizeDelta()};
+        const Vector2 left[] = {m.anchorMin, m.anchorMax, m.pivot, m.sizeDelta};
+        if (std::memcmp(own, left, sizeof(own)) != 0) return false;
+    }
     // The objects above may change unseen by the tree's count: their values are read afresh.
     size_t k = 0;
     for (const SceneObject* o = GetSceneObject()->Parent(); o; o = o->Parent(), ++k)
@@ -133,6 +136,7 @@ void Canvas::RememberScreenPlacement(CanvasScaler* scaler, RectTransform* rect, 
     m.anchorMax = rect->AnchorMax();
     m.pivot = rect->Pivot();
     m.sizeDelta = rect->SizeDelta();
+    m.shape = RectTransform::ShapeVersion();
     m.above.clear();
     for (const SceneObject* o = GetSceneObject()->Parent(); o; o = o->Parent())
         m.above.push_back(LocalPlacement::Of(o->GetTransform()));
@@ -174,18 +178,22 @@ void Canvas::PlaceOnScreen() {
 
 std::vector<Canvas*> Canvas::LayersInDrawOrder(Runtime& runtime) {
     auto& list = R().canvases;
-    std::erase_if(list, [](const Ref<Canvas>& r) { return !r; });
-    // The keys once per canvas, not once per comparison.
+    // The keys once per canvas, not once per comparison; gone canvases leave the list on the way.
     std::vector<Keyed>& keyed = R().keyed;
     keyed.clear();
-    for (auto& r : list) {
-        Canvas* c = r.Get();
-        if (c->GetSceneObject()->GetRuntime() != &runtime) continue;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Canvas* c = list[i].Get();
+        if (!c) continue;
+        if (kept != i) list[kept] = list[i];
+        ++kept;
         if (!c->IsActiveAndEnabled() || c->IsDestroyRequested()) continue;
-        if (c->IsLayer())
-            keyed.push_back(
-                {RendererComponent::SortingLayerIndex(c->sortingLayerName), c->EffectiveSortingOrder(), c});
+        if (c->GetSceneObject()->GetRuntime() != &runtime) continue;
+        // A layer is a root canvas or one overriding the sorting: its own order counts.
+        if (c->CachedRoot() != c && !c->overrideSorting) continue;
+        keyed.push_back({RendererComponent::SortingLayerIndex(c->sortingLayerName), c->sortingOrder, c});
     }
+    list.resize(kept);
     if (keyed == R().lastKeyed) return R().lastOrder;
     R().lastKeyed = keyed;
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {

@@ -54,7 +54,7 @@ private:
     // change nothing.
     struct ScreenPlacementMemo {
         bool valid = false;
-        uint64_t tree = 0;
+        uint64_t tree = 0, shape = 0;
         int width = 0, height = 0;
         CanvasScaler* scaler = nullptr;
         RectTransform* rect = nullptr;

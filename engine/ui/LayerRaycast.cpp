@@ -66,17 +66,24 @@ Graphic* LayerRaycast::Topmost(Canvas& layer, Vector2 point) {
 }
 
 bool LayerRaycast::Matches(const LayerRaycastMemo& memo, Canvas& layer, Vector2 point) {
-    if (!memo.valid || std::memcmp(&memo.point, &point, sizeof(Vector2)) != 0) return false;
-    if (memo.tree != Runtime::TreeVersion() || memo.shape != RectTransform::ShapeVersion()) return false;
+    if (!memo.valid || memo.tree != Runtime::TreeVersion()) return false;
+    // With no raycast target reached, no point, rectangle, placement or group makes a hit: only
+    // what decides the targets counts. Layers that take no hits so skip the walk while the
+    // pointer moves.
+    const bool targets = !memo.placements.empty();
+    if (targets && (std::memcmp(&memo.point, &point, sizeof(Vector2)) != 0 ||
+                    memo.shape != RectTransform::ShapeVersion()))
+        return false;
     // The tree is as it was, so the walk cache and its pointers still hold.
     const UiWalkCache& cache = layer.WalkCache();
-    for (size_t i = 0; i < cache.shapers.size(); ++i)
-        if (ShaperBits(cache.shapers[i]) != memo.shapers[i]) return false;
     for (size_t i = 0; i < cache.graphics.size(); ++i)
         if (GraphicBits(cache.graphics[i]) != memo.graphics[i]) return false;
     size_t gate = 0;
     for (const UiWalkCache::Node& n : cache.nodes)
         if (n.gate && GateShuts(n.gate) != (memo.gates[gate++] != 0)) return false;
+    if (!targets) return true;
+    for (size_t i = 0; i < cache.shapers.size(); ++i)
+        if (ShaperBits(cache.shapers[i]) != memo.shapers[i]) return false;
     for (const auto& [t, p] : memo.placements)
         if (!LocalPlacement::Of(*t).Same(p)) return false;
     size_t k = 0;

@@ -28,7 +28,8 @@ struct LayerRaycastMemo {
     // Per node with a gate: whether it shut its subtree out.
     std::vector<uint8_t> gates;
     // The objects whose placement moves a raycast target or its clip: in the layer, then the chain
-    // above it, bottom first, read afresh each time (objects there may change unseen).
+    // above it, bottom first, read afresh each time (objects there may change unseen). No
+    // placements: no raycast target was reached.
     std::vector<std::pair<const Transform*, LocalPlacement>> placements;
     std::vector<LocalPlacement> above;
     Graphic* answer = nullptr;

@@ -173,7 +173,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Vector2 RectTransform::WorldToLocal(Vector2 world) const {
-    Vector3 l = GetTransform().InverseTransformPoint(Vector3{world.x, world.y, GetTransform().Position().z});
+    // Turns are about z and scales apply per axis, so the point's z never reaches x and y: any z
+    // gives the same answer, and 0 spares a walk up for the world z.
+    Vector3 l = GetTransform().InverseTransformPoint(Vector3{world.x, world.y, 0});
     return {l.x, l.y};
 }
 

@@ -433,7 +433,7 @@ void RoleBehaviour::DetectEnemies() {
         }
         _detectOrder.push_back(key);
     }
-    std::sort(_detectOrder.begin(), _detectOrder.end());
+    RoleMath::SortDistanceKeys(_detectOrder, _detectScratch);
     for (uint64_t key : _detectOrder)
         detectedEnemies.emplace_back(_detected[static_cast<uint32_t>(key)].monster);
     target = nearest;

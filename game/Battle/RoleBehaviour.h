@@ -177,6 +177,7 @@ private:
     };
     std::vector<DetectedAt> _detected;
     std::vector<uint64_t> _detectOrder;  // (distance bits, index into _detected), sorted
+    std::vector<uint64_t> _detectScratch;
     // The live monsters on circle colliders within radius of here, into _detected in the order
     // the query met them; the nearest of them (strictly nearer wins), or none.
     MonsterBehaviour* ScanMonsters(engine::Vector2 here, float radius);

@@ -1,7 +1,9 @@
 #include "Battle/RoleMath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace JQ::RoleMath {
 
@@ -90,6 +92,47 @@ engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float step
     float len = d.Magnitude();
     if (len <= step || len <= 0.00001f) return to;
     return from + d * (step / len);
+}
+
+void SortDistanceKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+    const size_t n = keys.size();
+    // Below this the comparison sort is the quicker one.
+    if (n <= 40) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    auto distance = [](uint64_t k) { return std::bit_cast<float>(static_cast<uint32_t>(k >> 32)); };
+    // The range of the distances, leaving out the nearest's 0 (it goes to the first bucket anyway).
+    float lo = std::numeric_limits<float>::max(), hi = 0;
+    for (uint64_t k : keys) {
+        if (k >> 32 == 0) continue;
+        lo = std::min(lo, distance(k));
+        hi = std::max(hi, distance(k));
+    }
+    // Twice as many buckets as keys: a crowd piled at one distance still spreads out.
+    constexpr uint32_t kMaxBuckets = 1024;
+    const uint32_t buckets = n < kMaxBuckets / 2 ? static_cast<uint32_t>(2 * n) : kMaxBuckets;
+    const float scale = hi > lo ? static_cast<float>(buckets - 1) / (hi - lo) : 0.0f;
+    // Any bucket gives the right order, the last pass sorts in full; one that grows with the
+    // distance leaves it little to do. Odd values (NaN, infinity) go to an end.
+    auto bucket = [&](uint64_t k) -> uint32_t {
+        float at = (distance(k) - lo) * scale;
+        if (!(at >= 0)) return 0;
+        return at < static_cast<float>(buckets) ? static_cast<uint32_t>(at) : buckets - 1;
+    };
+    uint32_t starts[kMaxBuckets + 1];
+    std::fill(starts, starts + buckets + 1, 0u);
+    for (uint64_t k : keys) ++starts[bucket(k) + 1];
+    for (uint32_t b = 1; b <= buckets; ++b) starts[b] += starts[b - 1];
+    scratch.resize(n);
+    for (uint64_t k : keys) scratch[starts[bucket(k)]++] = k;
+    for (size_t i = 1; i < n; ++i) {
+        uint64_t k = scratch[i];
+        size_t j = i;
+        for (; j > 0 && scratch[j - 1] > k; --j) scratch[j] = scratch[j - 1];
+        scratch[j] = k;
+    }
+    keys.swap(scratch);
 }
 
 }  // namespace JQ::RoleMath

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -48,6 +49,10 @@ HealthAndShield ApplyDamage(int64_t health, int64_t shield, int64_t d);
 float FacingAngle(engine::Vector3 dir);
 // Moves from toward to by at most step; lands exactly on to when closer than step.
 engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float step);
+// Sorts keys ascending, the same as std::sort. Made for the enemy search's keys, a distance's
+// float bits above an index: a crowd's keys are first dealt into buckets by distance, then
+// finished by insertion, far fewer steps than a comparison sort. scratch is working space.
+void SortDistanceKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch);
 }  // namespace RoleMath
 
 }  // namespace JQ

@@ -157,3 +157,26 @@ TEST(CanvasScaler, ScalesTheDesignSizeToTheScreen) {
         w.runtime.DestroyImmediate(canvas);
     }
 }
+
+// The local point of a screen point comes out the same whatever depth the objects sit at: turns
+// are about z, so the world z never reaches x and y.
+TEST(RectTransform, WorldToLocalIsTheInverseOfThePlacementAtAnyDepth) {
+    test::UiTestWorld w;
+    SceneObject* top = CreateUIObject("Top");
+    SceneObject* mid = CreateUIObject("Mid", top);
+    SceneObject* leaf = CreateUIObject("Leaf", mid);
+    top->GetTransform().localPosition = {300, 200, -40};
+    top->GetTransform().localRotationZ = 30;
+    mid->GetTransform().localPosition = {12.5f, -7, 15};
+    mid->GetTransform().localScale = {2, 0.5f, 3};
+    leaf->GetTransform().localPosition = {-3, 9, 7.25f};
+    leaf->GetTransform().localRotationZ = -75;
+    const Transform& t = leaf->GetTransform();
+    const float z = t.Position().z;
+    for (Vector2 p : {Vector2{0, 0}, Vector2{310.5f, 207.25f}, Vector2{-1000, 1e6f}, Vector2{1334, 750}}) {
+        const Vector3 expected = t.InverseTransformPoint({p.x, p.y, z});
+        const Vector2 got = GetRectTransform(leaf)->WorldToLocal(p);
+        EXPECT_EQ(got.x, expected.x) << p.x << "," << p.y;
+        EXPECT_EQ(got.y, expected.y) << p.x << "," << p.y;
+    }
+}

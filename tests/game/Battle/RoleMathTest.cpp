@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "Battle/GroupMath.h"
 #include "Battle/RoleMath.h"
@@ -145,6 +150,49 @@ TEST(RoleMath, MoveTowardsNeverOvershoots) {
     EXPECT_EQ(p, (Vector3{0.5f, 0.5f, 0}));
     EXPECT_FLOAT_EQ(FacingAngle({1, 0, 0}), 90);
     EXPECT_FLOAT_EQ(FacingAngle({0, 1, 0}), 180);
+}
+
+// The enemy search's keys come out as std::sort puts them, whatever the spread of the distances.
+TEST(RoleMath, DistanceKeysSortLikeTheComparisonSort) {
+    auto key = [](float distance, uint32_t index) {
+        return (static_cast<uint64_t>(std::bit_cast<uint32_t>(distance)) << 32) | index;
+    };
+    struct Case {
+        const char* name;
+        size_t count;
+        float (*distance)(size_t i, std::mt19937& random);
+    };
+    const Case cases[] = {
+        {"empty", 0, [](size_t, std::mt19937&) { return 1.0f; }},
+        {"few", 7, [](size_t, std::mt19937& r) { return std::uniform_real_distribution<float>(0, 5)(r); }},
+        {"crowd", 120,
+         [](size_t, std::mt19937& r) { return std::uniform_real_distribution<float>(0, 5)(r); }},
+        {"large crowd", 700,
+         [](size_t, std::mt19937& r) { return std::uniform_real_distribution<float>(0, 5)(r); }},
+        {"ties", 90, [](size_t i, std::mt19937&) { return static_cast<float>(i % 3); }},
+        {"one far away", 90,
+         [](size_t i, std::mt19937& r) {
+             return i == 40 ? 1e30f : std::uniform_real_distribution<float>(1, 1.001f)(r);
+         }},
+        {"odd values", 90,
+         [](size_t i, std::mt19937& r) {
+             if (i % 17 == 3) return std::numeric_limits<float>::quiet_NaN();
+             if (i % 13 == 5) return std::numeric_limits<float>::infinity();
+             return std::uniform_real_distribution<float>(0, 5)(r);
+         }},
+    };
+    std::vector<uint64_t> scratch;
+    for (const auto& c : cases) {
+        std::mt19937 random(7);
+        std::vector<uint64_t> keys;
+        for (size_t i = 0; i < c.count; ++i)
+            keys.push_back(key(c.distance(i, random), static_cast<uint32_t>(i)));
+        if (!keys.empty()) keys[keys.size() / 2] = keys.size() / 2;  // the nearest, ahead of all
+        std::vector<uint64_t> want = keys;
+        std::sort(want.begin(), want.end());
+        SortDistanceKeys(keys, scratch);
+        EXPECT_EQ(keys, want) << c.name;
+    }
 }
 
 TEST(GroupMath, AvoidanceOnlyForNeighboursAhead) {
