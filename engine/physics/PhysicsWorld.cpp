@@ -344,8 +344,8 @@ void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, 
             const Bounds2D b = _entryBounds[i];
             // The same tests as Bounds2D::Overlaps.
             for (uint32_t j = i + 1; j < n; ++j)
-                meets[j] = static_cast<uint8_t>((b.min.x <= maxX[j]) & (minX[j] <= b.max.x) & (b.min.y <= maxY[j]) &
-                                                (minY[j] <= b.max.y));
+                meets[j] = static_cast<uint8_t>((b.min.x <= maxX[j]) & (minX[j] <= b.max.x) &
+                                                (b.min.y <= maxY[j]) & (minY[j] <= b.max.y));
             for (uint32_t j = i + 1; j < n; ++j)
                 if (meets[j]) consider(i, j);
         }
