@@ -309,22 +309,55 @@ std::vector<Collider*> PhysicsWorld::OverlapPointAsLastStepLeft(Vector2 point, L
 
 void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, uint32_t>>>& out) {
     out.clear();
-    for (uint32_t i = 0; i < _entries.size(); ++i) {
+    // The bounds are known to meet; the rest of what makes a contact.
+    auto consider = [&](uint32_t i, uint32_t j) {
         const Entry& ei = _entries[i];
-        if (!ei.dynamic) continue;  // a pair needs a dynamic body; find it from that side
-        _grid.ForEachCandidateOfItem(i, ei.bounds, [&](uint32_t j) {
-            if (j == i) return;
-            const Entry& ej = _entries[j];
-            if (ej.dynamic && j < i) return;  // found from j's side
-            if (!ei.trigger && !ej.trigger) return;
-            if (ei.body == ej.body) return;  // parts of one body never touch each other
-            if (!ei.bounds.Overlaps(ej.bounds) || !ShapesOverlap(ei.shape, ej.shape)) return;
-            uint64_t si = ei.collider->Serial(), sj = ej.collider->Serial();
-            if (si < sj)
-                out.push_back({{si, sj}, {i, j}});
-            else
-                out.push_back({{sj, si}, {j, i}});
-        });
+        const Entry& ej = _entries[j];
+        if (!ei.dynamic && !ej.dynamic) return;  // a pair needs a dynamic body
+        if (!ei.trigger && !ej.trigger) return;
+        if (ei.body == ej.body) return;  // parts of one body never touch each other
+        if (!ShapesOverlap(ei.shape, ej.shape)) return;
+        uint64_t si = ei.collider->Serial(), sj = ej.collider->Serial();
+        if (si < sj)
+            out.push_back({{si, sj}, {i, j}});
+        else
+            out.push_back({{sj, si}, {j, i}});
+    };
+    const uint32_t n = static_cast<uint32_t>(_entries.size());
+    if (n <= kAllPairsEntries) {
+        // A few colliders: testing every pair's bounds in one straight loop, which the compiler
+        // vectorizes, costs less than walking their cells one candidate at a time.
+        _minX.resize(n);
+        _minY.resize(n);
+        _maxX.resize(n);
+        _maxY.resize(n);
+        _meets.resize(n);
+        for (uint32_t k = 0; k < n; ++k) {
+            _minX[k] = _entryBounds[k].min.x;
+            _minY[k] = _entryBounds[k].min.y;
+            _maxX[k] = _entryBounds[k].max.x;
+            _maxY[k] = _entryBounds[k].max.y;
+        }
+        const float *minX = _minX.data(), *minY = _minY.data(), *maxX = _maxX.data(), *maxY = _maxY.data();
+        uint8_t* meets = _meets.data();
+        for (uint32_t i = 0; i + 1 < n; ++i) {
+            const Bounds2D b = _entryBounds[i];
+            // The same tests as Bounds2D::Overlaps.
+            for (uint32_t j = i + 1; j < n; ++j)
+                meets[j] = static_cast<uint8_t>((b.min.x <= maxX[j]) & (minX[j] <= b.max.x) &
+                                                (b.min.y <= maxY[j]) & (minY[j] <= b.max.y));
+            for (uint32_t j = i + 1; j < n; ++j)
+                if (meets[j]) consider(i, j);
+        }
+    } else {
+        for (uint32_t i = 0; i < n; ++i) {
+            if (!_entries[i].dynamic) continue;  // a pair needs a dynamic body; find it from that side
+            _grid.ForEachCandidateOfItem(i, _entries[i].bounds, [&](uint32_t j) {
+                if (j == i) return;
+                if (_entries[j].dynamic && j < i) return;  // found from j's side
+                if (_entries[i].bounds.Overlaps(_entries[j].bounds)) consider(i, j);
+            });
+        }
     }
     std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
 }

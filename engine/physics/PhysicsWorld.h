@@ -115,6 +115,10 @@ private:
     std::vector<uint64_t> _hitBits;  // one bit per entry, all clear between queries
     void SortHits();
     void FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, uint32_t>>>& out);
+    // Up to this many synced colliders, contacts come from testing every pair, not the grid.
+    static constexpr size_t kAllPairsEntries = 64;
+    std::vector<float> _minX, _minY, _maxX, _maxY;  // the synced bounds, one list per edge
+    std::vector<uint8_t> _meets;
     void DropPairs(const std::vector<PairKey>& keys);
     void Deliver(const std::vector<Event>& events);
     void Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other);

@@ -8,11 +8,13 @@ namespace engine {
 namespace {
 // The same mapping for every item and query, so it needs only to be monotonic: a product by the
 // inverse cell size does, at a quarter of a division's cost.
+// The floor of t is below 0 exactly when t is, and at least n - 1 exactly when t is; in between,
+// truncation is the floor. So no floor is taken.
 int CellOf(float v, float origin, float inverseCell, int n) {
-    float f = std::floor((v - origin) * inverseCell);
-    if (!(f >= 0)) return 0;  // also NaN
-    if (f >= static_cast<float>(n - 1)) return n - 1;
-    return static_cast<int>(f);
+    float t = (v - origin) * inverseCell;
+    if (!(t >= 0)) return 0;  // also NaN
+    if (t >= static_cast<float>(n - 1)) return n - 1;
+    return static_cast<int>(t);
 }
 }  // namespace
 

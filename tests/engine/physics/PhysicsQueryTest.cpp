@@ -119,7 +119,9 @@ struct Field {
     Oracle oracle;
     std::vector<SceneObject*> movers;
 
-    explicit Field(uint64_t seed) {
+    // count colliders over a field whose area shrinks with them, so a few still crowd together.
+    float spread;
+    explicit Field(uint64_t seed, int count = 400) : spread(std::sqrt(static_cast<float>(count) / 400.0f)) {
         Random rng(seed);
         std::vector<SceneObject*> parents;
         for (int i = 0; i < 12; ++i) {
@@ -132,10 +134,11 @@ struct Field {
             parents.push_back(p);
         }
         const int layers[] = {0, 1, 5, 8, 9, 31};
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < count; ++i) {
             SceneObject* parent = rng.NextFloat() < 0.4f ? parents[rng.Range(0, 12)] : nullptr;
             auto* o = rt.CreateObject("c" + std::to_string(i), parent);
-            o->GetTransform().localPosition = {rng.Range(-20.0f, 20.0f), rng.Range(-12.0f, 12.0f), 0};
+            o->GetTransform().localPosition =
+                Vector3{rng.Range(-20.0f, 20.0f), rng.Range(-12.0f, 12.0f), 0} * (parent ? 1.0f : spread);
             if (parent) o->GetTransform().localPosition = o->GetTransform().localPosition * 0.2f;
             o->layer = layers[rng.Range(0, 6)];
             float kind = rng.NextFloat();
@@ -190,18 +193,19 @@ void ExpectSortedUnique(const std::vector<Collider*>& cs) {
     for (size_t i = 1; i < cs.size(); ++i) ASSERT_LT(cs[i - 1]->Serial(), cs[i]->Serial());
 }
 
+// A crowd finds its contacts on the grid, a few colliders by testing every pair.
 TEST(PhysicsQueryTest, GridQueriesAndContactsMatchBruteForceAcrossCellSizes) {
-    const float cellSizes[] = {0.25f, 1.0f, 3.0f, 100.0f};
-    for (float cell : cellSizes) {
-        SCOPED_TRACE("cell " + std::to_string(cell));
-        Field field(20261230);
+    for (auto [count, cell] : std::vector<std::pair<int, float>>{
+             {400, 0.25f}, {400, 1.0f}, {400, 3.0f}, {400, 100.0f}, {60, 1.0f}, {64, 0.25f}}) {
+        SCOPED_TRACE("colliders " + std::to_string(count) + ", cell " + std::to_string(cell));
+        Field field(20261230, count);
         auto& world = PhysicsWorld::For(field.rt);
         world.SetCellSize(cell);
         Random rng(7);
         size_t hits = 0, contactsSeen = 0;
         for (int round = 0; round < 3; ++round) {
             for (int q = 0; q < 200; ++q) {
-                Vector2 p{rng.Range(-24.0f, 24.0f), rng.Range(-15.0f, 15.0f)};
+                Vector2 p = Vector2{rng.Range(-24.0f, 24.0f), rng.Range(-15.0f, 15.0f)} * field.spread;
                 LayerMask mask = RandomMask(rng);
                 float r = rng.Range(0.0f, 4.0f);
                 Vector2 size{rng.Range(0.0f, 6.0f), rng.Range(0.0f, 6.0f)};
@@ -219,7 +223,8 @@ TEST(PhysicsQueryTest, GridQueriesAndContactsMatchBruteForceAcrossCellSizes) {
             // Move a third of them and flip some states; the next frame's queries see it.
             for (auto* o : field.movers) {
                 if (rng.NextFloat() < 0.33f)
-                    o->GetTransform().SetPosition({rng.Range(-22.0f, 22.0f), rng.Range(-13.0f, 13.0f), 0});
+                    o->GetTransform().SetPosition(
+                        Vector3{rng.Range(-22.0f, 22.0f), rng.Range(-13.0f, 13.0f), 0} * field.spread);
                 if (rng.NextFloat() < 0.05f) o->SetActive(!o->ActiveSelf());
             }
             field.rt.Step();
@@ -228,7 +233,7 @@ TEST(PhysicsQueryTest, GridQueriesAndContactsMatchBruteForceAcrossCellSizes) {
             contactsSeen += contacts.size();
         }
         EXPECT_GT(hits, 1000u);  // the table is not vacuous
-        EXPECT_GT(contactsSeen, 30u);
+        EXPECT_GT(contactsSeen, static_cast<size_t>(count) / 14);
     }
 }
 
