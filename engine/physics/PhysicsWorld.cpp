@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Guard.h"
@@ -103,6 +104,7 @@ void PhysicsWorldInternal::ForgetCollider(PhysicsWorld& w, Collider* c) {
     std::erase_if(w._pairs, [c](const auto& entry) {
         return entry.first.first == c->_serial || entry.first.second == c->_serial;
     });
+    ++w._pairErasures;
     w._dirty = true;
 }
 
@@ -158,6 +160,7 @@ void PhysicsWorld::DropPairs(const std::vector<PairKey>& keys) {
         if (it == _pairs.end()) continue;
         events.push_back({EventKind::Exit, key, it->second});
         _pairs.erase(it);
+        ++_pairErasures;
     }
     // Teardown takes everything down at once; nobody is left to hear about it.
     if (!_runtime || !_runtime->HasShutDown()) Deliver(events);
@@ -331,7 +334,7 @@ void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, 
         _minY.resize(n);
         _maxX.resize(n);
         _maxY.resize(n);
-        _meets.resize(n);
+        _meets.assign(n + 8, 0);  // read eight at a time below
         for (uint32_t k = 0; k < n; ++k) {
             _minX[k] = _entryBounds[k].min.x;
             _minY[k] = _entryBounds[k].min.y;
@@ -346,8 +349,13 @@ void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, 
             for (uint32_t j = i + 1; j < n; ++j)
                 meets[j] = static_cast<uint8_t>((b.min.x <= maxX[j]) & (minX[j] <= b.max.x) &
                                                 (b.min.y <= maxY[j]) & (minY[j] <= b.max.y));
-            for (uint32_t j = i + 1; j < n; ++j)
-                if (meets[j]) consider(i, j);
+            // Eight at a time: most pairs do not meet, and a branch per pair would guess wrong often.
+            for (uint32_t j = i + 1; j < n; j += 8) {
+                uint64_t word;
+                std::memcpy(&word, meets + j, sizeof word);
+                for (; word; word &= word - 1)
+                    consider(i, j + static_cast<uint32_t>(std::countr_zero(word)) / 8);
+            }
         }
     } else {
         for (uint32_t i = 0; i < n; ++i) {
@@ -390,6 +398,7 @@ void PhysicsWorld::Step(float dt) {
         if (k == found.size() || (old != _pairs.end() && old->first < found[k].first)) {
             exits.push_back({EventKind::Exit, old->first, old->second});
             old = _pairs.erase(old);
+            ++_pairErasures;
             continue;
         }
         const auto& [key, idx] = found[k];
@@ -433,9 +442,15 @@ void PhysicsWorld::Deliver(const std::vector<Event>& events) {
         }
         // Nobody hears most stays: skip them before looking the pair up.
         if (ev.kind == EventKind::Stay && !HearsStay(ev.pair)) continue;
-        // Enter and stay: a callback may have ended the pair meanwhile.
+        // Enter and stay: a callback may have ended the pair meanwhile. It is looked up again
+        // only if some pair was erased since: nothing else moves it.
+        auto it = _pairs.end();
+        uint64_t erasures = 0;
         for (int side = 0; side < 2; ++side) {
-            auto it = _pairs.find(ev.key);
+            if (side == 0 || erasures != _pairErasures) {
+                it = _pairs.find(ev.key);
+                erasures = _pairErasures;
+            }
             if (it == _pairs.end() || it->second.id != ev.pair.id) break;
             Pair& p = it->second;
             bool& entered = side == 0 ? p.enteredA : p.enteredB;

@@ -139,6 +139,7 @@ private:
     uint64_t _nextPairId = 1;
     // Contacts come and go every frame: their map nodes are kept for reuse.
     NodePool _pairNodes;
+    uint64_t _pairErasures = 0;  // counts every erase from _pairs, so a lookup can be kept
     std::map<PairKey, Pair, std::less<PairKey>, PoolAllocator<std::pair<const PairKey, Pair>>> _pairs{
         PoolAllocator<std::pair<const PairKey, Pair>>(&_pairNodes)};
 
