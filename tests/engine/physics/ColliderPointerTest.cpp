@@ -26,44 +26,53 @@ public:
     void OnMouseUp() override { Note("Up"); }
 };
 
-TEST(ColliderPointerTest, HoverPressDragAndReleaseReachTheColliderUnderThePointer) {
-    Input::Reset();
-    Camera::Reset();
+// A main camera looking at z = 0, and colliders that log their mouse events.
+struct PointerScene {
     Runtime rt;
-    auto* camObj = rt.CreateObject("Main Camera");
-    camObj->tag = "MainCamera";
-    camObj->GetTransform().localPosition = {0, 0, -10};
-    auto* cam = camObj->AddComponent<Camera>();
+    Camera* cam = nullptr;
     std::vector<std::string> log;
-    auto make = [&](const char* name, Vector3 at, int layer) {
+    PointerScene() {
+        Input::Reset();
+        Camera::Reset();
+        auto* camObj = rt.CreateObject("Main Camera");
+        camObj->tag = "MainCamera";
+        camObj->GetTransform().localPosition = {0, 0, -10};
+        cam = camObj->AddComponent<Camera>();
+    }
+    ~PointerScene() { Input::Reset(); }
+    SceneObject* Make(const char* name, Vector3 at, int layer = 0) {
         auto* o = rt.CreateObject(name);
         o->GetTransform().localPosition = at;
         o->layer = layer;
         o->AddComponent<MouseProbe>()->log = &log;
         o->AddComponent<CircleCollider2D>();
         return o;
-    };
-    make("back", {2, 0, 1}, 0);
-    make("front", {2, 0, -1}, 0);   // nearer the camera: it gets the pointer
-    make("ghost", {-2, 0, -5}, 2);  // "Ignore Raycast"
-    auto screen = [&](float x) {
+    }
+    Vector2 Screen(float x) const {
         Vector3 s = cam->WorldToScreenPoint({x, 0, 0});
         return Vector2{s.x, s.y};
-    };
-    ScriptedInput input(rt);
-    rt.SetTimeScale(0);  // the pointer works while the game is paused
-    input.MoveTo(screen(2));
+    }
+};
+
+TEST(ColliderPointerTest, HoverPressDragAndReleaseReachTheColliderUnderThePointer) {
+    PointerScene scene;
+    auto& log = scene.log;
+    scene.Make("back", {2, 0, 1});
+    scene.Make("front", {2, 0, -1});      // nearer the camera: it gets the pointer
+    scene.Make("ghost", {-2, 0, -5}, 2);  // "Ignore Raycast"
+    ScriptedInput input(scene.rt);
+    scene.rt.SetTimeScale(0);  // the pointer works while the game is paused
+    input.MoveTo(scene.Screen(2));
     input.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"front:Enter"}));
     log.clear();
-    input.Press(screen(2));
+    input.Press(scene.Screen(2));
     input.Step();
-    input.MoveTo(screen(-2));
+    input.MoveTo(scene.Screen(-2));
     input.Step();
-    input.Release(screen(-2));
+    input.Release(scene.Screen(-2));
     input.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"front:Down", "front:Exit", "front:Drag", "front:Up"}));
-    Input::Reset();
 }
 
 // The hover reads the colliders as the last step left them: a collider that moves under the pointer
@@ -71,26 +80,12 @@ TEST(ColliderPointerTest, HoverPressDragAndReleaseReachTheColliderUnderThePointe
 TEST(ColliderPointerTest, HoverSeesMovesWithinAFrameAndNewCollidersAtOnce) {
     for (float timeScale : {1.0f, 0.0f}) {
         SCOPED_TRACE(timeScale);
-        Input::Reset();
-        Camera::Reset();
-        Runtime rt;
-        auto* camObj = rt.CreateObject("Main Camera");
-        camObj->tag = "MainCamera";
-        camObj->GetTransform().localPosition = {0, 0, -10};
-        auto* cam = camObj->AddComponent<Camera>();
-        std::vector<std::string> log;
-        auto make = [&](const char* name, Vector3 at) {
-            auto* o = rt.CreateObject(name);
-            o->GetTransform().localPosition = at;
-            o->AddComponent<MouseProbe>()->log = &log;
-            o->AddComponent<CircleCollider2D>();
-            return o;
-        };
-        SceneObject* mover = make("mover", {5, 0, 0});
-        Vector3 s = cam->WorldToScreenPoint({0, 0, 0});
-        ScriptedInput input(rt);
-        rt.SetTimeScale(timeScale);
-        input.MoveTo({s.x, s.y});
+        PointerScene scene;
+        auto& log = scene.log;
+        SceneObject* mover = scene.Make("mover", {5, 0, 0});
+        ScriptedInput input(scene.rt);
+        scene.rt.SetTimeScale(timeScale);
+        input.MoveTo(scene.Screen(0));
         input.Step();
         input.Step();
         EXPECT_TRUE(log.empty());
@@ -99,10 +94,9 @@ TEST(ColliderPointerTest, HoverSeesMovesWithinAFrameAndNewCollidersAtOnce) {
         input.Step();
         EXPECT_EQ(log, (std::vector<std::string>{"mover:Enter"}));
         log.clear();
-        make("newcomer", {0, 0, -1});  // nearer the camera
+        scene.Make("newcomer", {0, 0, -1});  // nearer the camera
         input.Step();
         EXPECT_EQ(log, (std::vector<std::string>{"mover:Exit", "newcomer:Enter"}));
-        Input::Reset();
     }
 }
 
