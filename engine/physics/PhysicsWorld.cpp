@@ -329,7 +329,8 @@ void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, 
     const uint32_t n = static_cast<uint32_t>(_entries.size());
     if (n <= kAllPairsEntries) {
         // A few colliders: testing every pair's bounds in one straight loop, which the compiler
-        // vectorizes, costs less than walking their cells one candidate at a time.
+        // vectorizes, costs less than walking their cells one candidate at a time. Entries stand
+        // by serial, so the pairs come out sorted already.
         _minX.resize(n);
         _minY.resize(n);
         _maxX.resize(n);
@@ -366,8 +367,8 @@ void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, 
                 if (_entries[i].bounds.Overlaps(_entries[j].bounds)) consider(i, j);
             });
         }
+        std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     }
-    std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -407,7 +408,12 @@ void PhysicsWorld::Step(float dt) {
         if (old != _pairs.end() && old->first == key) {
             old->second.bodyA = ea.body;
             old->second.bodyB = eb.body;
-            stays.push_back({EventKind::Stay, key, old->second});
+            // Who listens is read here, through the colliders synced just now, rather than through
+            // the pair's references at delivery.
+            auto hooks = [](const Component* c) { return c ? c->GetSceneObject()->Hooks() : 0; };
+            bool heard = ((hooks(ea.collider) | hooks(eb.collider) | hooks(ea.body) | hooks(eb.body)) &
+                          kHookTriggerStay) != 0;
+            stays.push_back({EventKind::Stay, key, old->second, heard});
             ++old;
         } else {
             Pair p{ea.collider, eb.collider, ea.body, eb.body, _nextPairId++, false, false};
@@ -416,6 +422,7 @@ void PhysicsWorld::Step(float dt) {
         }
         ++k;
     }
+    _hooksAtMerge = SceneObject::HooksVersion();
     Deliver(exits);
     Deliver(enters);
     Deliver(stays);
@@ -440,8 +447,11 @@ void PhysicsWorld::Deliver(const std::vector<Event>& events) {
                 Notify(EventKind::Exit, ev.pair.b.Get(), ev.pair.bodyB.Get(), ev.pair.a.Get());
             continue;
         }
-        // Nobody hears most stays: skip them before looking the pair up.
-        if (ev.kind == EventKind::Stay && !HearsStay(ev.pair)) continue;
+        // Nobody hears most stays: skip them before looking the pair up. What the step read holds
+        // unless some object has gained a hook since (an enter callback may add a listener).
+        if (ev.kind == EventKind::Stay &&
+            !(SceneObject::HooksVersion() == _hooksAtMerge ? ev.heard : HearsStay(ev.pair)))
+            continue;
         // Enter and stay: a callback may have ended the pair meanwhile. It is looked up again
         // only if some pair was erased since: nothing else moves it.
         auto it = _pairs.end();

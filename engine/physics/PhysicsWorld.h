@@ -89,7 +89,8 @@ private:
     struct Event {
         EventKind kind;
         PairKey key;
-        Pair pair;  // a copy: exits outlive their map entry
+        Pair pair;          // a copy: exits outlive their map entry
+        bool heard = true;  // a stay: whether anyone listened when the step found it
     };
 
     void SyncIfStale();
@@ -123,6 +124,7 @@ private:
     void Deliver(const std::vector<Event>& events);
     void Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other);
     static bool HearsStay(const Pair& p);
+    uint64_t _hooksAtMerge = 0;  // SceneObject::HooksVersion() when the step's stays were found
     bool Delivering() const;
 
     // Buffers of the step and of event delivery, kept warm so a step allocates nothing.

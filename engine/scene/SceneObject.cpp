@@ -118,10 +118,19 @@ void SceneObject::SetActive(bool active) {
     RuntimeInternal::ApplyActiveChange(*_runtime, this, _parent ? _parent->_activeInHierarchy : true);
 }
 
+namespace {
+uint64_t g_hooksVersion = 0;
+}  // namespace
+
+uint64_t SceneObject::HooksVersion() {
+    return g_hooksVersion;
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_object = this;
     raw->_runtime = _runtime;
+    if (raw->_hooks & ~_hooks) ++g_hooksVersion;
     _hooks |= raw->_hooks;
     _components.push_back(std::move(c));
     RuntimeInternal::NoteTreeChange(this);

@@ -97,6 +97,8 @@ public:
     // Every hook any component added here has overridden (never cleared: a removed component may
     // leave a bit set, which only costs a look).
     uint8_t Hooks() const { return _hooks; }
+    // Grows whenever some object gains a hook bit, so an answer read from Hooks() can be kept.
+    static uint64_t HooksVersion();
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
 
 private:

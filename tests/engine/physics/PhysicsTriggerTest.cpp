@@ -322,6 +322,39 @@ TEST_F(PhysicsTriggerTest, StaysReachWhoeverListensWhereverTheyStand) {
     EXPECT_EQ(StepLog(), (Lines{"unit:Stay:post"}));
 }
 
+// Hears only enters, and can act on them.
+class EnterOnly : public Component {
+public:
+    std::function<void()> act;
+    void OnTriggerEnter(Collider*) override {
+        if (act) act();
+    }
+};
+
+TEST_F(PhysicsTriggerTest, AListenerAddedByAnEnterHearsTheStaysOfThatStep) {
+    // a and b stand in contact with nobody hearing stays; then c enters d, and c's enter gives a
+    // a stay listener, which hears the a-b stay of that very step (stays come after enters).
+    auto* a = rt.CreateObject("a");
+    a->AddComponent<Rigidbody2D>();
+    a->AddComponent<CircleCollider2D>()->isTrigger = true;
+    rt.CreateObject("b")->AddComponent<CircleCollider2D>();
+    auto* c = rt.CreateObject("c");
+    c->GetTransform().localPosition = {10, 0, 0};
+    c->AddComponent<Rigidbody2D>();
+    c->AddComponent<CircleCollider2D>()->isTrigger = true;
+    c->AddComponent<EnterOnly>()->act = [a] {
+        if (!a->GetComponent<Recorder>()) a->AddComponent<Recorder>();
+    };
+    auto* d = rt.CreateObject("d");
+    d->GetTransform().localPosition = {20, 0, 0};
+    d->AddComponent<CircleCollider2D>();
+    EXPECT_EQ(StepLog(), Lines{});
+    EXPECT_EQ(StepLog(), Lines{});
+    d->GetTransform().localPosition = {10, 0, 0};
+    EXPECT_EQ(StepLog(), (Lines{"a:Stay:b"}));
+    EXPECT_EQ(StepLog(), (Lines{"a:Stay:b"}));
+}
+
 TEST_F(PhysicsTriggerTest, EventsFollowRegistrationOrder) {
     auto* m = Unit("m", {0, 0}, RigidbodyType2D::Dynamic);
     Unit("c", {0, 0}, std::nullopt);
