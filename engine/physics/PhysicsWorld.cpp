@@ -410,10 +410,8 @@ void PhysicsWorld::Step(float dt) {
             old->second.bodyB = eb.body;
             // Who listens is read here, through the colliders synced just now, rather than through
             // the pair's references at delivery.
-            auto hooks = [](const Component* c) { return c ? c->GetSceneObject()->Hooks() : 0; };
-            bool heard = ((hooks(ea.collider) | hooks(eb.collider) | hooks(ea.body) | hooks(eb.body)) &
-                          kHookTriggerStay) != 0;
-            stays.push_back({EventKind::Stay, key, old->second, heard});
+            stays.push_back(
+                {EventKind::Stay, key, old->second, StayHeard(ea.collider, eb.collider, ea.body, eb.body)});
             ++old;
         } else {
             Pair p{ea.collider, eb.collider, ea.body, eb.body, _nextPairId++, false, false};
@@ -476,14 +474,19 @@ void PhysicsWorld::Deliver(const std::vector<Event>& events) {
     }
 }
 
-bool PhysicsWorld::HearsStay(const Pair& p) {
-    // The objects Notify would ask, for either side; a pair still standing has these very parts.
+bool PhysicsWorld::StayHeard(const Component* a, const Component* b, const Component* bodyA,
+                             const Component* bodyB) {
+    // The objects Notify would ask, for either side.
     auto hooks = [](const Component* c) -> uint8_t {
         const SceneObject* o = c ? c->GetSceneObject() : nullptr;
         return o ? o->Hooks() : 0;
     };
-    return ((hooks(p.a.Get()) | hooks(p.b.Get()) | hooks(p.bodyA.Get()) | hooks(p.bodyB.Get())) &
-            kHookTriggerStay) != 0;
+    return ((hooks(a) | hooks(b) | hooks(bodyA) | hooks(bodyB)) & kHookTriggerStay) != 0;
+}
+
+bool PhysicsWorld::HearsStay(const Pair& p) {
+    // A pair still standing has these very parts.
+    return StayHeard(p.a.Get(), p.b.Get(), p.bodyA.Get(), p.bodyB.Get());
 }
 
 void PhysicsWorld::Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other) {

@@ -123,6 +123,9 @@ private:
     void DropPairs(const std::vector<PairKey>& keys);
     void Deliver(const std::vector<Event>& events);
     void Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other);
+    // Whether anyone on the objects of these parts listens for stays.
+    static bool StayHeard(const Component* a, const Component* b, const Component* bodyA,
+                          const Component* bodyB);
     static bool HearsStay(const Pair& p);
     uint64_t _hooksAtMerge = 0;  // SceneObject::HooksVersion() when the step's stays were found
     bool Delivering() const;

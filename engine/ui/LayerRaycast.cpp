@@ -118,7 +118,8 @@ void LayerRaycast::Record(LayerRaycastMemo& memo, Canvas& layer, Vector2 point, 
     // mask among them clips only what lies below it); children come after their parents, so one
     // backward pass marks them all.
     const size_t n = cache.nodes.size();
-    std::vector<uint8_t> marked(n, 0);
+    std::vector<uint8_t>& marked = memo.marked;
+    marked.assign(n, 0);
     for (size_t i = n; i-- > 0;) {
         const UiWalkCache::Node& node = cache.nodes[i];
         if (!cache.reached[i]) continue;

@@ -33,6 +33,7 @@ struct LayerRaycastMemo {
     std::vector<std::pair<const Transform*, LocalPlacement>> placements;
     std::vector<LocalPlacement> above;
     Graphic* answer = nullptr;
+    std::vector<uint8_t> marked;  // Record's scratch, kept so a miss allocates nothing
 };
 
 // The event system's hit test of one canvas layer.
