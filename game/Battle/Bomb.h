@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class Collider;
 }  // namespace engine
 

@@ -12,7 +12,7 @@
 namespace engine {
 class SpriteRenderer;
 class AudioSource;
-class AudioClip;
+struct AudioClip;
 class ParticleSystem;
 class Camera;
 class Collider;

@@ -17,7 +17,7 @@ class SkeletonAnimation;
 class Rigidbody2D;
 class Collider;
 class SpriteRenderer;
-class AudioClip;
+struct AudioClip;
 class TrackEntry;
 struct SkeletonEvent;
 }  // namespace engine

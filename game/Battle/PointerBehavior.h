@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 }  // namespace engine
 

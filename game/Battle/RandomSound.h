@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 }  // namespace engine
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Ease.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class Collider;
 }  // namespace engine
 

@@ -11,7 +11,7 @@
 #include "engine/task/Task.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class Text;
 }  // namespace engine
 

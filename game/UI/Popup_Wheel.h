@@ -12,7 +12,7 @@
 
 namespace engine {
 class Animator;
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Button;
 class Text;

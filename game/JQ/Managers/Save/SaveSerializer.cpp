@@ -205,6 +205,9 @@ Save SaveSerializer::FromJson(std::string_view text) {
     } catch (const json::parse_error& e) {
         // The parser's own message quotes the text near the fault; give the place only.
         throw Error("Not JSON (fault at byte " + std::to_string(e.byte) + ")");
+    } catch (const json::exception&) {
+        // A number too large for any type, for one; its message quotes the number.
+        throw Error("Not JSON (a number out of range)");
     }
     const Path top{};
     if (root.is_null()) Fail({"record"}, "the record is null");

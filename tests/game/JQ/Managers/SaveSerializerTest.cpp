@@ -139,6 +139,7 @@ TEST_F(SaveSerializerTest, UnreadableRecordsFailWithoutQuotingTheirContent) {
         "{\"Version\":\"1\" secret-text",
         R"({"WheelCount":"secret-text"})",
         R"({"WheelCount":3000000000})",
+        R"({"WheelCount":7E1111000})",
         R"({"Currencies":{"Gold":1.5}})",
         R"({"LevelSaveDatas":{"Chapter":1}})",
         R"({"RoleSaveDatas":[{"Id":7}]})",
