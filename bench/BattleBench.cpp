@@ -67,6 +67,8 @@ using namespace JQ;
 // sides are made too tough to die, so the fight (melee, shots, skills, steering) goes on unchanged
 // while it is measured.
 struct Field {
+    static constexpr int kLaneUnits = 250;
+    static constexpr float kLaneGap = 40;
     engine::Runtime rt;
     std::unique_ptr<Manager_Signal> bus = std::make_unique<Manager_Signal>();
     std::unique_ptr<Manager_Data> data;
@@ -102,19 +104,34 @@ struct Field {
         gm->skillManager = skills;
         gm->PoolActive = pool->obj_active;
         gm->PoolInActive = pool->obj_inactive;
-        auto* castleObj = rt.CreateObject("Castle");
-        castleObj->SetActive(false);
-        Castle::Instance = castleObj->AddComponent<Castle>();
-        castleObj->GetTransform().localPosition = {-9, 0, 0};
         Content::RegisterSoldierTemplates();
+        skills->addSoilderValue = 2;
 
+        // The fight is laid out in lanes of kLaneUnits, far enough apart never to meet, each
+        // with a castle of its own to march on. A single block of 1000 would let a shooter's
+        // detection circle, which reaches past the edges of the 250-unit block, hold more
+        // goblins as the block grows: the rules' own work would then grow faster than the units.
+        const int lanes = std::max(1, (goblinCount + soldierCount) / kLaneUnits);
+        for (int lane = 0; lane < lanes; ++lane) {
+            const float y = static_cast<float>(lane) * kLaneGap;
+            auto* castleObj = rt.CreateObject("Castle");
+            castleObj->SetActive(false);
+            auto* castle = castleObj->AddComponent<Castle>();
+            if (lane == 0) Castle::Instance = castle;
+            castleObj->GetTransform().localPosition = {-9, y, 0};
+            PlaceLane(pool, castle, y, goblinCount / lanes + (lane < goblinCount % lanes ? 1 : 0),
+                      soldierCount / lanes + (lane < soldierCount % lanes ? 1 : 0));
+        }
+        for (int i = 0; i < 1800; ++i) rt.Step();  // 30 s into the fight: pools and buffers warm
+    }
+    // One lane's soldiers on the left of x = 0 and goblins on the right, centred on y.
+    void PlaceLane(Manager_Pool* pool, Castle* castle, float y, int goblinCount, int soldierCount) {
         // Soldiers: warriors, archers, gunners and paladins in squads of 4 to 5 on the left. The
         // goblins pile up against the column nearest to them, so archers and gunners stand right
         // behind it: from further back they would see nobody and never shoot.
         const char* kinds[] = {"warrior", "paladin", "defender", "archer", "gunner", "giant"};
-        skills->addSoilderValue = 2;
-        // The field grows with the armies, so the density of a fight stays the same: six squads
-        // abreast on the left (about four soldiers each), five goblin groups abreast on the right.
+        // Six squads abreast on the left (about four soldiers each), five goblin groups abreast on
+        // the right.
         const int squadRows = (soldierCount / 4 + 5) / 6;
         const int groupRows = (goblinCount / 10 + 4) / 5;
         int placed = 0;
@@ -123,7 +140,7 @@ struct Field {
             engine::Template t = Content::SquadTemplate(kind);
             engine::SceneObject* o = pool->Pop(kind, &t);
             o->GetTransform().SetPosition({-7.0f + static_cast<float>(s % 6) * 1.1f,
-                                           static_cast<float>(s / 6 - squadRows / 2) * 1.1f, 0});
+                                           y + static_cast<float>(s / 6 - squadRows / 2) * 1.1f, 0});
             auto* g = o->GetComponent<GroupBehaviour>();
             g->TakeCost();
             for (auto& u : g->units) {
@@ -140,7 +157,8 @@ struct Field {
         for (int g = 0; g * 10 < goblinCount; ++g) {
             auto* groupObj = rt.CreateObject("Goblins", pool->obj_active.Get());
             groupObj->GetTransform().localPosition = {1.0f + static_cast<float>(g % 5) * 1.3f,
-                                                      static_cast<float>(g / 5 - groupRows / 2) * 1.4f, 0};
+                                                      y + static_cast<float>(g / 5 - groupRows / 2) * 1.4f,
+                                                      0};
             auto* group = groupObj->AddComponent<MonsterGroupBehaviour>();
             for (int i = 0; i < 10 && g * 10 + i < goblinCount; ++i) {
                 auto* u = rt.CreateObject("Goblin", groupObj);
@@ -157,9 +175,9 @@ struct Field {
                 goblins.emplace_back(m);
             }
             group->TakeCost(1);
+            group->castle = castle;
             for (auto& m : group->units) m->health = 1'000'000'000;
         }
-        for (int i = 0; i < 1800; ++i) rt.Step();  // 30 s into the fight: pools and buffers warm
     }
     ~Field() {
         GM::Instance.Reset();

@@ -211,10 +211,17 @@ void PhysicsWorld::SyncTransforms() {
         _entries.push_back({c, body, shape, bounds, c->Layer(), c->isTrigger, body && body->IsDynamic()});
         _entryBounds.push_back(bounds);
     }
-    _grid.Build(_entryBounds, _cellSize);
+    // A few colliders are searched one by one; the grid is built when a larger world first needs it.
+    _gridBuilt = false;
     _hitBits.assign((_entries.size() + 63) / 64, 0);
     _dirty = false;
     _syncedFrame = _runtime ? _runtime->FrameCount() : 0;
+}
+
+void PhysicsWorld::BuildGridIfStale() {
+    if (_gridBuilt) return;
+    _grid.Build(_entryBounds, _cellSize);
+    _gridBuilt = true;
 }
 
 void PhysicsWorld::SyncIfStale() {
@@ -241,11 +248,17 @@ void PhysicsWorld::QueryInto(const Bounds2D& area, LayerMask mask, Test&& test, 
         const Entry& e = _entries[i];
         if (mask.Contains(e.layer) && e.bounds.Overlaps(area) && test(e.shape)) _hits.push_back(i);
     };
-    if (circle)
-        _grid.ForEachCandidateInCircle(circle->center, circle->radius, area, visit);
-    else
-        _grid.ForEachCandidate(area, visit);
-    SortHits();
+    const uint32_t n = static_cast<uint32_t>(_entries.size());
+    if (n <= kAllPairsEntries) {
+        for (uint32_t i = 0; i < n; ++i) visit(i);  // in order already
+    } else {
+        BuildGridIfStale();
+        if (circle)
+            _grid.ForEachCandidateInCircle(circle->center, circle->radius, area, visit);
+        else
+            _grid.ForEachCandidate(area, visit);
+        SortHits();
+    }
     // A fresh list takes one allocation; a caller's reused list grows as it would by itself.
     if (out.capacity() == 0) out.reserve(_hits.size());
     for (uint32_t i : _hits) out.push_back(_entries[i].collider);
@@ -359,6 +372,7 @@ void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, 
             }
         }
     } else {
+        BuildGridIfStale();
         for (uint32_t i = 0; i < n; ++i) {
             if (!_entries[i].dynamic) continue;  // a pair needs a dynamic body; find it from that side
             _grid.ForEachCandidateOfItem(i, _entries[i].bounds, [&](uint32_t j) {

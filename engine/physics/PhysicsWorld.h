@@ -116,7 +116,7 @@ private:
     std::vector<uint64_t> _hitBits;  // one bit per entry, all clear between queries
     void SortHits();
     void FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, uint32_t>>>& out);
-    // Up to this many synced colliders, contacts come from testing every pair, not the grid.
+    // Up to this many synced colliders, contacts and queries test every one, without the grid.
     static constexpr size_t kAllPairsEntries = 64;
     std::vector<float> _minX, _minY, _maxX, _maxY;  // the synced bounds, one list per edge
     std::vector<uint8_t> _meets;
@@ -151,6 +151,8 @@ private:
     std::vector<Entry> _entries;  // synced colliders, by serial
     std::vector<Bounds2D> _entryBounds;
     SpatialGrid _grid;
+    bool _gridBuilt = false;  // for the entries of the last sync
+    void BuildGridIfStale();
     float _cellSize = 1.0f;
     bool _dirty = true;
     int64_t _syncedFrame = -1;
