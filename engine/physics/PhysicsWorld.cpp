@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 
 #include "engine/core/Guard.h"
@@ -152,11 +153,18 @@ void PhysicsWorldInternal::MarkDirty(PhysicsWorld& w) {
     w._dirty = true;
 }
 
+std::vector<std::pair<PhysicsWorld::PairKey, PhysicsWorld::Pair>>::iterator PhysicsWorld::FindPair(
+    const PairKey& key) {
+    auto it = std::lower_bound(_pairs.begin(), _pairs.end(), key,
+                               [](const auto& entry, const PairKey& k) { return entry.first < k; });
+    return it != _pairs.end() && it->first == key ? it : _pairs.end();
+}
+
 void PhysicsWorld::DropPairs(const std::vector<PairKey>& keys) {
     if (keys.empty()) return;
     std::vector<Event> events = _eventLists.Take();
     for (const auto& key : keys) {
-        auto it = _pairs.find(key);
+        auto it = FindPair(key);
         if (it == _pairs.end()) continue;
         events.push_back({EventKind::Exit, key, it->second});
         _pairs.erase(it);
@@ -407,33 +415,37 @@ void PhysicsWorld::Step(float dt) {
     exits.clear();
     enters.clear();
     stays.clear();
-    auto old = _pairs.begin();
-    size_t k = 0;
-    while (old != _pairs.end() || k < found.size()) {
-        if (k == found.size() || (old != _pairs.end() && old->first < found[k].first)) {
-            exits.push_back({EventKind::Exit, old->first, old->second});
-            old = _pairs.erase(old);
+    auto& next = _pairsNext;
+    next.clear();
+    size_t old = 0, k = 0;
+    while (old < _pairs.size() || k < found.size()) {
+        if (k == found.size() || (old < _pairs.size() && _pairs[old].first < found[k].first)) {
+            exits.push_back({EventKind::Exit, _pairs[old].first, _pairs[old].second});
+            ++old;
             ++_pairErasures;
             continue;
         }
         const auto& [key, idx] = found[k];
         const Entry& ea = _entries[idx.first];
         const Entry& eb = _entries[idx.second];
-        if (old != _pairs.end() && old->first == key) {
-            old->second.bodyA = ea.body;
-            old->second.bodyB = eb.body;
+        if (old < _pairs.size() && _pairs[old].first == key) {
+            Pair& standing = _pairs[old].second;
+            standing.bodyA = ea.body;
+            standing.bodyB = eb.body;
             // Who listens is read here, through the colliders synced just now, rather than through
             // the pair's references at delivery.
             stays.push_back(
-                {EventKind::Stay, key, old->second, StayHeard(ea.collider, eb.collider, ea.body, eb.body)});
+                {EventKind::Stay, key, standing, StayHeard(ea.collider, eb.collider, ea.body, eb.body)});
+            next.emplace_back(key, standing);
             ++old;
         } else {
             Pair p{ea.collider, eb.collider, ea.body, eb.body, _nextPairId++, false, false};
             enters.push_back({EventKind::Enter, key, p});
-            _pairs.emplace_hint(old, key, p);
+            next.emplace_back(key, p);
         }
         ++k;
     }
+    _pairs.swap(next);
     _hooksAtMerge = SceneObject::HooksVersion();
     Deliver(exits);
     Deliver(enters);
@@ -470,7 +482,7 @@ void PhysicsWorld::Deliver(const std::vector<Event>& events) {
         uint64_t erasures = 0;
         for (int side = 0; side < 2; ++side) {
             if (side == 0 || erasures != _pairErasures) {
-                it = _pairs.find(ev.key);
+                it = FindPair(ev.key);
                 erasures = _pairErasures;
             }
             if (it == _pairs.end() || it->second.id != ev.pair.id) break;

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -142,11 +141,11 @@ private:
     std::vector<Rigidbody2D*> _bodies;  // live, by serial
     uint64_t _nextSerial = 1;
     uint64_t _nextPairId = 1;
-    // Contacts come and go every frame: their map nodes are kept for reuse.
-    NodePool _pairNodes;
     uint64_t _pairErasures = 0;  // counts every erase from _pairs, so a lookup can be kept
-    std::map<PairKey, Pair, std::less<PairKey>, PoolAllocator<std::pair<const PairKey, Pair>>> _pairs{
-        PoolAllocator<std::pair<const PairKey, Pair>>(&_pairNodes)};
+    // The standing contacts, sorted by key. A step merges them with what it found into the
+    // other list, and the two swap.
+    std::vector<std::pair<PairKey, Pair>> _pairs, _pairsNext;
+    std::vector<std::pair<PairKey, Pair>>::iterator FindPair(const PairKey& key);
 
     std::vector<Entry> _entries;  // synced colliders, by serial
     std::vector<Bounds2D> _entryBounds;
