@@ -89,8 +89,9 @@ struct Field {
         Managers::Add(save.get());
         auto* poolObj = rt.CreateObject("Pool");
         auto* pool = poolObj->AddComponent<Manager_Pool>();
-        pool->obj_active = rt.CreateObject("Active", poolObj);
-        auto* inactive = rt.CreateObject("Inactive", poolObj);
+        // At the top of the scene, as in the battle.
+        pool->obj_active = rt.CreateObject("Active");
+        auto* inactive = rt.CreateObject("Inactive");
         inactive->SetActive(false);
         pool->obj_inactive = inactive;
         Managers::Add(pool);
@@ -196,7 +197,8 @@ struct Field {
     }
     int Projectiles() const {
         int n = 0;
-        for (auto* s : rt.RootList().front()->GetComponentsInChildren<Shoot>()) n += s->isFlying ? 1 : 0;
+        for (auto& root : rt.RootList())
+            for (auto* s : root->GetComponentsInChildren<Shoot>()) n += s->isFlying ? 1 : 0;
         return n;
     }
 };

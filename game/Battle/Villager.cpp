@@ -9,13 +9,15 @@ namespace JQ {
 
 void Villager::OnTriggerStay(engine::Collider* other) {
     if (!other || IsDead()) return;
+    // Between two gathers the spot found would go unused: LateUpdate forgets it when the wait ends.
+    if (!_canCollect) return;
     _currentResourceSpot = nullptr;
     for (auto& c : other->GetSceneObject()->Components())
         if (auto* spot = engine::FastCast<IResourceBase>(c.get()); spot && !c->IsDestroyRequested()) {
             _currentResourceSpot = spot;
             break;
         }
-    if (!_currentResourceSpot || !_canCollect) return;
+    if (!_currentResourceSpot) return;
     _canCollect = false;
     _currentResourceSpot->HandleResourceTick();
     _waitLeft = _timeBtwCollect;

@@ -193,9 +193,11 @@ void BuildBattle(SceneObject& battle) {
     SceneObject* field = rt->CreateObject("Field", &battle);
     SceneObject* bgObj = WorldSprite("Background", field, "Background1", {0, 0, 0}, 1, -1000);
 
-    // Pools: objects in use, and returned ones (inactive).
-    SceneObject* poolActive = rt->CreateObject("PoolActive", field);
-    SceneObject* poolInActive = rt->CreateObject("PoolInActive", field);
+    // Pools: objects in use, and returned ones (inactive). They stand at the top of the scene
+    // rather than below the field: every unit, shot and effect lives below them, and each level
+    // of the tree above would cost a step in every walk to a world position.
+    SceneObject* poolActive = rt->CreateObject("PoolActive");
+    SceneObject* poolInActive = rt->CreateObject("PoolInActive");
     poolInActive->SetActive(false);
 
     // The castle on the left with its fire and effects.
