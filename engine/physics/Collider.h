@@ -41,6 +41,9 @@ private:
     std::weak_ptr<PhysicsWorld> _world;
     uint64_t _serial = 0;
     bool _registered = false;
+    // The world's last answer to which body this collider moves with, and when it was given.
+    mutable Rigidbody2D* _body = nullptr;
+    mutable uint64_t _bodyStamp = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -82,6 +82,7 @@ void PhysicsWorldInternal::AddCollider(PhysicsWorld& w, Collider* c) {
     if (c->_serial == 0) c->_serial = w._nextSerial++;
     c->_world = w.weak_from_this();
     c->_registered = true;
+    c->_bodyStamp = UINT64_MAX;  // an answer of another world means nothing here
     InsertBySerial(w._colliders, c);
     w._dirty = true;
 }
@@ -134,7 +135,9 @@ void PhysicsWorldInternal::ForgetBody(PhysicsWorld& w, Rigidbody2D* b) {
 }
 
 void PhysicsWorldInternal::DropPairsOf(PhysicsWorld& w, Rigidbody2D* b, bool attaching) {
-    w._dirty = true;
+    // No new sync for this: queries read only shapes and layers, and a change of body type alone
+    // moves neither; the step, which tells dynamic from static, syncs anyway. Every other caller
+    // has marked the world dirty already.
     std::vector<PhysicsWorld::PairKey> keys = w._keyLists.Take();
     for (auto& [key, pair] : w._pairs) {
         bool hit = pair.bodyA == b || pair.bodyB == b;
@@ -163,11 +166,15 @@ std::vector<std::pair<PhysicsWorld::PairKey, PhysicsWorld::Pair>>::iterator Phys
 void PhysicsWorld::DropPairs(const std::vector<PairKey>& keys) {
     if (keys.empty()) return;
     std::vector<Event> events = _eventLists.Take();
+    // Ended pairs are marked (no pair has id 0) and swept out in one pass at the end.
     for (const auto& key : keys) {
         auto it = FindPair(key);
-        if (it == _pairs.end()) continue;
+        if (it == _pairs.end() || it->second.id == 0) continue;
         events.push_back({EventKind::Exit, key, it->second});
-        _pairs.erase(it);
+        it->second.id = 0;
+    }
+    if (!events.empty()) {
+        std::erase_if(_pairs, [](const auto& entry) { return entry.second.id == 0; });
         ++_pairErasures;
     }
     // Teardown takes everything down at once; nobody is left to hear about it.
@@ -178,16 +185,28 @@ void PhysicsWorld::DropPairs(const std::vector<PairKey>& keys) {
 // ---- bodies by their objects ----------------------------------------------------------------
 
 void PhysicsWorld::AddBodyOwner(Rigidbody2D* b) {
+    ++_bodyOwnersVersion;
     SceneObject* o = b->GetSceneObject();
     auto it = std::lower_bound(_bodyOwners.begin(), _bodyOwners.end(), std::pair{o, b});
     _bodyOwners.insert(it, {o, b});
 }
 
 void PhysicsWorld::RemoveBodyOwner(Rigidbody2D* b) {
+    ++_bodyOwnersVersion;
     std::erase_if(_bodyOwners, [b](const auto& entry) { return entry.second == b; });
 }
 
 Rigidbody2D* PhysicsWorld::BodyOf(const Collider* c) const {
+    // The answer holds until a body joins or leaves the world or some object changes parent. A
+    // body's liveness flips only right before it joins or leaves, so one read as live still is.
+    const uint64_t stamp = _bodyOwnersVersion + SceneObject::ParentLinks();
+    if (c->_bodyStamp == stamp && (!c->_body || c->_body->IsActiveAndEnabled())) return c->_body;
+    c->_body = FindBodyOf(c);
+    c->_bodyStamp = stamp;
+    return c->_body;
+}
+
+Rigidbody2D* PhysicsWorld::FindBodyOf(const Collider* c) const {
     // The same answer as Collider::AttachedRigidbody, but only objects that carry a body of this
     // world are searched: the walk up the hierarchy skips the others without a look at their
     // components.

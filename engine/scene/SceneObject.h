@@ -99,6 +99,8 @@ public:
     uint8_t Hooks() const { return _hooks; }
     // Grows whenever some object gains a hook bit, so an answer read from Hooks() can be kept.
     static uint64_t HooksVersion();
+    // Grows whenever some object changes parent.
+    static uint64_t ParentLinks() { return s_parentLinks; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
 
 private:
@@ -114,6 +116,7 @@ private:
     void RefreshActive(bool parentActive);
     std::unique_ptr<SceneObject> DetachFromParent();
     void LinkParent(SceneObject* parent) {
+        ++s_parentLinks;
         _parent = parent;
         _transform._parent = parent ? &parent->_transform : nullptr;
     }
@@ -128,6 +131,7 @@ private:
     bool _destroyRequested = false;
     bool _dontDestroyOnLoad = false;
     uint8_t _hooks = 0;
+    static inline uint64_t s_parentLinks = 0;
 };
 
 // A named builder of an object tree with its editor-set fields, standing in for a prefab.

@@ -288,6 +288,24 @@ TEST_F(PhysicsTriggerTest, TheBodysObjectHearsItsChildCollidersAndMovesThem) {
     EXPECT_EQ(feet->GetTransform().Position().x, 1.0f);
 }
 
+// Which body a collider moves with follows its place in the tree and the bodies that come and go.
+TEST_F(PhysicsTriggerTest, MovingAColliderUnderABodyOrAwayFromItChangesItsContacts) {
+    Unit("post", {0, 0}, std::nullopt);
+    CircleCollider2D* stone = Unit("stone", {0.5f, 0}, std::nullopt);
+    EXPECT_EQ(StepLog(), Lines{});  // two static colliders never meet
+    auto* cart = rt.CreateObject("cart");
+    cart->AddComponent<Rigidbody2D>();
+    stone->GetSceneObject()->SetParent(cart);
+    EXPECT_EQ(StepLog(), (Lines{"post:Enter:stone", "stone:Enter:post"}));
+    stone->GetSceneObject()->SetParent(nullptr);
+    EXPECT_EQ(StepLog(), (Lines{"post:Exit:stone", "stone:Exit:post"}));
+    auto* own = stone->GetSceneObject()->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(StepLog(), (Lines{"post:Enter:stone", "stone:Enter:post"}));
+    own->SetEnabled(false);  // its pairs end at once
+    EXPECT_EQ(Take(), (Lines{"post:Exit:stone", "stone:Exit:post"}));
+    EXPECT_EQ(StepLog(), Lines{});
+}
+
 TEST_F(PhysicsTriggerTest, AThrowingCallbackIsLoggedAndTheOthersStillHear) {
     class Thrower : public Component {
     public:
