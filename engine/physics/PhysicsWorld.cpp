@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -18,6 +22,24 @@
 namespace engine {
 
 namespace {
+// Which of four bounds (edge lists at the pointers) meet b, one bit each: the tests of
+// Bounds2D::Overlaps, so a NaN edge meets nothing.
+unsigned MeetMask(const Bounds2D& b, const float* minX, const float* minY, const float* maxX,
+                  const float* maxY) {
+#if defined(__SSE2__)
+    __m128 m = _mm_and_ps(_mm_cmple_ps(_mm_set1_ps(b.min.x), _mm_loadu_ps(maxX)),
+                          _mm_cmple_ps(_mm_loadu_ps(minX), _mm_set1_ps(b.max.x)));
+    m = _mm_and_ps(m, _mm_cmple_ps(_mm_set1_ps(b.min.y), _mm_loadu_ps(maxY)));
+    m = _mm_and_ps(m, _mm_cmple_ps(_mm_loadu_ps(minY), _mm_set1_ps(b.max.y)));
+    return static_cast<unsigned>(_mm_movemask_ps(m));
+#else
+    unsigned bits = 0;
+    for (unsigned k = 0; k < 4; ++k)
+        if (b.min.x <= maxX[k] && minX[k] <= b.max.x && b.min.y <= maxY[k] && minY[k] <= b.max.y)
+            bits |= 1u << k;
+    return bits;
+#endif
+}
 
 // The runtime's Physics system owns its world, so the world dies with the runtime's systems;
 // this table only finds it again.
@@ -368,14 +390,14 @@ void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, 
     };
     const uint32_t n = static_cast<uint32_t>(_entries.size());
     if (n <= kAllPairsEntries) {
-        // A few colliders: testing every pair's bounds in one straight loop, which the compiler
-        // vectorizes, costs less than walking their cells one candidate at a time. Entries stand
-        // by serial, so the pairs come out sorted already.
-        _minX.resize(n);
-        _minY.resize(n);
-        _maxX.resize(n);
-        _maxY.resize(n);
-        _meets.assign(n + 8, 0);  // read eight at a time below
+        // A few colliders: testing every pair's bounds four at a time costs less than walking
+        // their cells one candidate at a time. Entries stand by serial, so the pairs come out
+        // sorted already. The edge lists are padded to whole blocks with NaN, which meets nothing.
+        const uint32_t padded = (n + 3) & ~3u;
+        _minX.assign(padded, NAN);
+        _minY.assign(padded, NAN);
+        _maxX.assign(padded, NAN);
+        _maxY.assign(padded, NAN);
         for (uint32_t k = 0; k < n; ++k) {
             _minX[k] = _entryBounds[k].min.x;
             _minY[k] = _entryBounds[k].min.y;
@@ -383,19 +405,15 @@ void PhysicsWorld::FindPairs(std::vector<std::pair<PairKey, std::pair<uint32_t, 
             _maxY[k] = _entryBounds[k].max.y;
         }
         const float *minX = _minX.data(), *minY = _minY.data(), *maxX = _maxX.data(), *maxY = _maxY.data();
-        uint8_t* meets = _meets.data();
         for (uint32_t i = 0; i + 1 < n; ++i) {
             const Bounds2D b = _entryBounds[i];
-            // The same tests as Bounds2D::Overlaps.
-            for (uint32_t j = i + 1; j < n; ++j)
-                meets[j] = static_cast<uint8_t>((b.min.x <= maxX[j]) & (minX[j] <= b.max.x) &
-                                                (b.min.y <= maxY[j]) & (minY[j] <= b.max.y));
-            // Eight at a time: most pairs do not meet, and a branch per pair would guess wrong often.
-            for (uint32_t j = i + 1; j < n; j += 8) {
-                uint64_t word;
-                std::memcpy(&word, meets + j, sizeof word);
-                for (; word; word &= word - 1)
-                    consider(i, j + static_cast<uint32_t>(std::countr_zero(word)) / 8);
+            // From the block holding i + 1 on; the lanes up to i in that block are left out.
+            const uint32_t first = (i + 1) & ~3u;
+            unsigned skip = (1u << ((i + 1) & 3u)) - 1u;
+            for (uint32_t j = first; j < n; j += 4, skip = 0) {
+                unsigned meets = MeetMask(b, minX + j, minY + j, maxX + j, maxY + j) & ~skip;
+                for (; meets; meets &= meets - 1)
+                    consider(i, j + static_cast<uint32_t>(std::countr_zero(meets)));
             }
         }
     } else {

@@ -120,7 +120,6 @@ private:
     // Up to this many synced colliders, contacts and queries test every one, without the grid.
     static constexpr size_t kAllPairsEntries = 64;
     std::vector<float> _minX, _minY, _maxX, _maxY;  // the synced bounds, one list per edge
-    std::vector<uint8_t> _meets;
     void DropPairs(const std::vector<PairKey>& keys);
     void Deliver(const std::vector<Event>& events);
     void Notify(EventKind kind, Collider* self, Rigidbody2D* body, Collider* other);
