@@ -207,24 +207,29 @@ void PhysicsWorld::DropPairs(const std::vector<PairKey>& keys) {
 // ---- bodies by their objects ----------------------------------------------------------------
 
 void PhysicsWorld::AddBodyOwner(Rigidbody2D* b) {
-    ++_bodyOwnersVersion;
     SceneObject* o = b->GetSceneObject();
+    o->TouchLinkStamp();
     auto it = std::lower_bound(_bodyOwners.begin(), _bodyOwners.end(), std::pair{o, b});
     _bodyOwners.insert(it, {o, b});
 }
 
 void PhysicsWorld::RemoveBodyOwner(Rigidbody2D* b) {
-    ++_bodyOwnersVersion;
+    if (SceneObject* o = b->GetSceneObject()) o->TouchLinkStamp();
     std::erase_if(_bodyOwners, [b](const auto& entry) { return entry.second == b; });
 }
 
 Rigidbody2D* PhysicsWorld::BodyOf(const Collider* c) const {
-    // The answer holds until a body joins or leaves the world or some object changes parent. A
-    // body's liveness flips only right before it joins or leaves, so one read as live still is.
-    const uint64_t stamp = _bodyOwnersVersion + SceneObject::ParentLinks();
-    if (c->_bodyStamp == stamp && (!c->_body || c->_body->IsActiveAndEnabled())) return c->_body;
+    // The answer holds until a body joins or leaves the collider's object or one above it, or one
+    // of them changes parent. A body's liveness flips only right before it joins or leaves, so one
+    // read as live still is.
+    if (c->_bodyStamp != UINT64_MAX && (!c->_body || c->_body->IsActiveAndEnabled())) {
+        bool holds = true;
+        for (const SceneObject* o = c->GetSceneObject(); o && holds; o = o->Parent())
+            holds = o->LinkStamp() <= c->_bodyStamp;
+        if (holds) return c->_body;
+    }
     c->_body = FindBodyOf(c);
-    c->_bodyStamp = stamp;
+    c->_bodyStamp = SceneObject::LinkClock();
     return c->_body;
 }
 

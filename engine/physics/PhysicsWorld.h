@@ -104,7 +104,6 @@ private:
     void RemoveBodyOwner(Rigidbody2D* b);
     Rigidbody2D* BodyOf(const Collider* c) const;  // kept on the collider while it holds
     Rigidbody2D* FindBodyOf(const Collider* c) const;
-    uint64_t _bodyOwnersVersion = 0;  // grows whenever a body joins or leaves
     // The registered bodies by the object that carries them.
     std::vector<std::pair<SceneObject*, Rigidbody2D*>> _bodyOwners;
     template <class Test>

@@ -99,8 +99,12 @@ public:
     uint8_t Hooks() const { return _hooks; }
     // Grows whenever some object gains a hook bit, so an answer read from Hooks() can be kept.
     static uint64_t HooksVersion();
-    // Grows whenever some object changes parent.
-    static uint64_t ParentLinks() { return s_parentLinks; }
+    // A clock that moves on whenever some object changes parent or is touched below, and the
+    // time of this object's last change: caches of what hangs on an object's ancestry compare them.
+    static uint64_t LinkClock() { return s_linkClock; }
+    uint64_t LinkStamp() const { return _linkStamp; }
+    // Marks a change that answers about this object's subtree must see (a body joining it, say).
+    void TouchLinkStamp() { _linkStamp = ++s_linkClock; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
 
 private:
@@ -116,7 +120,7 @@ private:
     void RefreshActive(bool parentActive);
     std::unique_ptr<SceneObject> DetachFromParent();
     void LinkParent(SceneObject* parent) {
-        ++s_parentLinks;
+        _linkStamp = ++s_linkClock;
         _parent = parent;
         _transform._parent = parent ? &parent->_transform : nullptr;
     }
@@ -131,7 +135,8 @@ private:
     bool _destroyRequested = false;
     bool _dontDestroyOnLoad = false;
     uint8_t _hooks = 0;
-    static inline uint64_t s_parentLinks = 0;
+    uint64_t _linkStamp = 0;
+    static inline uint64_t s_linkClock = 0;
 };
 
 // A named builder of an object tree with its editor-set fields, standing in for a prefab.

@@ -304,6 +304,11 @@ TEST_F(PhysicsTriggerTest, MovingAColliderUnderABodyOrAwayFromItChangesItsContac
     own->SetEnabled(false);  // its pairs end at once
     EXPECT_EQ(Take(), (Lines{"post:Exit:stone", "stone:Exit:post"}));
     EXPECT_EQ(StepLog(), Lines{});
+    auto* crate = rt.CreateObject("crate");
+    stone->GetSceneObject()->SetParent(crate);
+    EXPECT_EQ(StepLog(), Lines{});
+    crate->AddComponent<Rigidbody2D>();  // a body joining above the collider
+    EXPECT_EQ(StepLog(), (Lines{"post:Enter:stone", "stone:Enter:post"}));
 }
 
 TEST_F(PhysicsTriggerTest, AThrowingCallbackIsLoggedAndTheOthersStillHear) {
