@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <stdexcept>
 #if defined(__SSE2__)
@@ -220,13 +219,14 @@ void PhysicsWorld::RemoveBodyOwner(Rigidbody2D* b) {
 
 Rigidbody2D* PhysicsWorld::BodyOf(const Collider* c) const {
     // The answer holds until a body joins or leaves the collider's object or one above it, or one
-    // of them changes parent. A body's liveness flips only right before it joins or leaves, so one
-    // read as live still is.
-    if (c->_bodyStamp != UINT64_MAX && (!c->_body || c->_body->IsActiveAndEnabled())) {
+    // of them changes parent. The stamps come first: a body that left may be freed by now, and
+    // only while they hold is the kept pointer known to be alive. A body's liveness flips only
+    // right before it joins or leaves, so one read as live still is.
+    if (c->_bodyStamp != UINT64_MAX) {
         bool holds = true;
         for (const SceneObject* o = c->GetSceneObject(); o && holds; o = o->Parent())
             holds = o->LinkStamp() <= c->_bodyStamp;
-        if (holds) return c->_body;
+        if (holds && (!c->_body || c->_body->IsActiveAndEnabled())) return c->_body;
     }
     c->_body = FindBodyOf(c);
     c->_bodyStamp = SceneObject::LinkClock();
@@ -267,7 +267,6 @@ void PhysicsWorld::SyncTransforms() {
     }
     // A few colliders are searched one by one; the grid is built when a larger world first needs it.
     _gridBuilt = false;
-    _hitBits.assign((_entries.size() + 63) / 64, 0);
     _dirty = false;
     _syncedFrame = _runtime ? _runtime->FrameCount() : 0;
 }
@@ -275,6 +274,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::BuildGridIfStale() {
     if (_gridBuilt) return;
     _grid.Build(_entryBounds, _cellSize);
+    _hitBits.assign((_entries.size() + 63) / 64, 0);  // only grid answers need sorting
     _gridBuilt = true;
 }
 

@@ -307,8 +307,11 @@ TEST_F(PhysicsTriggerTest, MovingAColliderUnderABodyOrAwayFromItChangesItsContac
     auto* crate = rt.CreateObject("crate");
     stone->GetSceneObject()->SetParent(crate);
     EXPECT_EQ(StepLog(), Lines{});
-    crate->AddComponent<Rigidbody2D>();  // a body joining above the collider
+    auto* crateBody = crate->AddComponent<Rigidbody2D>();  // a body joining above the collider
     EXPECT_EQ(StepLog(), (Lines{"post:Enter:stone", "stone:Enter:post"}));
+    rt.Destroy(crateBody);  // goes at the end of this frame; the collider lives on
+    EXPECT_EQ(StepLog(), (Lines{"post:Stay:stone", "stone:Stay:post", "post:Exit:stone", "stone:Exit:post"}));
+    EXPECT_EQ(StepLog(), Lines{});
 }
 
 TEST_F(PhysicsTriggerTest, AThrowingCallbackIsLoggedAndTheOthersStillHear) {
